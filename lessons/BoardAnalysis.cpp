@@ -83,7 +83,10 @@ BoardLabels SortBoardRanks(const BoardLabels& board) {
 }
 
 std::string IsFullHousePossible(const BoardLabels& s) {
-    if (s[0] == s[1] && s[2] == s[3]) return "Any " + s[3] + " makes a full house";
+    // Two low pairs under a higher fifth card: a pocket pair of the fifth
+    // card makes its three with the higher pair, better than any three of
+    // the pairs' ranks.
+    if (s[0] == s[1] && s[2] == s[3]) return "Best full house is a (" + s[4] + s[4] + ")";
     if (s[0] == s[1] && s[3] == s[4]) return "Any " + s[4] + " makes a full house";
     if (s[1] == s[2] && s[3] == s[4]) return "Any " + s[4] + " makes a full house";
     if (s[0] == s[1]) return "Best full house is a (" + s[4] + s[4] + ")";

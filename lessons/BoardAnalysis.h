@@ -46,7 +46,7 @@ int shuffleUntilBoardAccepted(Deck& deck, RandomSource& random, const KeyCaption
 // strings at its end).
 BoardLabels SortBoardRanks(const BoardLabels& board);
 
-// On sorted labels: "Any 7 makes a full house", "Best full house is a (KK)",
+// On sorted labels: "Any K makes a full house", "Best full house is a (KK)",
 // "Best full house is a  (KK)", "Best full house is a  (K-9)", or empty for
 // an unpaired board.
 std::string IsFullHousePossible(const BoardLabels& sorted);

@@ -53,11 +53,15 @@ TEST(BoardAnalysis, AnswerForBoard) {
         const char* answer;
     };
     const Row rows[] = {
-        // Two pairs: the higher pair in the first pattern, the top pair in the others.
-        {"3c 3d 7s 7h Kc", "Any 7 makes a full house"},
+        // Two pairs under a higher card: a pocket pair of that card (kings
+        // full of sevens beats the sevens full of any seven).
+        {"3c 3d 7s 7h Kc", "Best full house is a (KK)"},
+        {"Kc 7d 3s 7h 3h", "Best full house is a (KK)"},  // dealt in any order
+        {"2c 2d 5s 5h 10c", "Best full house is a (1010)"},
+        {"Jc Jd Qs Qh Ac", "Best full house is a (AA)"},
+        // Two pairs with the top pair on top: any card of the top pair.
         {"3c 3d 7s Kh Kc", "Any K makes a full house"},
         {"3c 7d 7s Kh Kc", "Any K makes a full house"},
-        {"Kc 7d 3s 7h 3h", "Any 7 makes a full house"},  // dealt in any order
         // One pair: one blank before the parenthesis in the first pattern only.
         {"3c 3d 7s 9h Kc", "Best full house is a (KK)"},
         {"3c 7d 7s 9h Kc", "Best full house is a  (KK)"},

@@ -152,6 +152,7 @@ std::string checkAnswer(const std::vector<int>& board, const std::string& answer
         if (best.category != kFullHouse) return "full house named, none possible";
         const int rank = rankIndex(between(answer, "Any ", " makes a full house"));
         if (rank < 0) return "no rank in the full-house sentence";
+        if (rank != best.tripsRank) return "not the best full house";
         for (int card : holdingOf(rank)) {
             for (int other : rest) {
                 if (other != card && !makes(board, card, other, kFullHouse))
@@ -229,6 +230,7 @@ TEST(DealtBoards, AcceptedBoardsAndTheirAnswers) {
     int passes = 0;
     int paired = 0;
     int twoPairs = 0;
+    int twoPairsUnderACard = 0;
     std::array<int, 7> answered{};
     const int boards = 2500;
     for (int n = 0; n < boards; ++n) {
@@ -243,6 +245,8 @@ TEST(DealtBoards, AcceptedBoardsAndTheirAnswers) {
         const auto pairsOnBoard = std::count(ranks.begin(), ranks.end(), 2);
         paired += pairsOnBoard == 1;
         twoPairs += pairsOnBoard == 2;
+        const auto top = std::find_if(ranks.rbegin(), ranks.rend(), [](int n) { return n > 0; });
+        twoPairsUnderACard += pairsOnBoard == 2 && *top == 1;
 
         const std::string answer = lessonlogic_test::answerFor(board);
         const std::string failure = checkAnswer(board, answer);
@@ -254,10 +258,11 @@ TEST(DealtBoards, AcceptedBoardsAndTheirAnswers) {
             answered[static_cast<std::size_t>(p)] += answer.rfind(prefixes[p], 0) == 0;
     }
     EXPECT_EQ(random.reseeds, passes);
-    // Some boards were rejected and reshuffled; pairs and two pairs were kept;
-    // every kind of answer came up.
+    // Some boards were rejected and reshuffled; pairs and two pairs, also
+    // under a higher card, were kept; every kind of answer came up.
     EXPECT_GT(passes, boards);
     EXPECT_GT(paired, 0);
     EXPECT_GT(twoPairs, 0);
+    EXPECT_GT(twoPairsUnderACard, 0);
     for (int p = 0; p < 5; ++p) EXPECT_GT(answered[static_cast<std::size_t>(p)], 0) << p;
 }

@@ -50,4 +50,10 @@ std::string grouped(long long number) {
     return digits;
 }
 
+std::string numberWord(int number) {
+    static const char* const words[] = {"zero", "one",   "two",   "three", "four", "five",
+                                        "six",  "seven", "eight", "nine",  "ten"};
+    return number >= 0 && number <= 10 ? words[number] : std::to_string(number);
+}
+
 }  // namespace oddsfigures

@@ -34,4 +34,7 @@ std::string ratioToOne(long long numerator, long long denominator);
 // 1326 -> "1,326".
 std::string grouped(long long number);
 
+// 8 -> "eight": the pages write small counts in words; above ten, digits.
+std::string numberWord(int number);
+
 }  // namespace oddsfigures

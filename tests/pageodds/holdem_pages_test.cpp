@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "OddsFigures.h"
 #include "PageText.h"
+
+using oddsfigures::numberWord;
 
 namespace {
 
@@ -107,4 +110,45 @@ TEST(HoldemFacts, FiveOfSevenAndKindsOfStartingHand) {
               std::string::npos);
     EXPECT_NE(pre.find("and " + std::to_string(offsuit) + " offsuit hands"), std::string::npos);
     EXPECT_NE(pre.find("1,326"), std::string::npos);
+}
+
+// A limit hand has a ceiling: the cap of bets in each of the four rounds, at
+// the small bet before the flop and on it, at the big bet on the turn and river.
+TEST(HoldemFacts, LimitHandHasACeiling) {
+    const std::string text = pagetext::visibleText(pagetext::readPage("txlimit.html"));
+    const int smallBet = 2, bigBet = 4, raises = 3;
+    const int cap = 1 + raises;
+    EXPECT_NE(text.find("one bet and " + numberWord(raises) + " raises per round"),
+              std::string::npos);
+    EXPECT_NE(text.find("a " + std::to_string(smallBet) + "/" + std::to_string(bigBet) + " game"),
+              std::string::npos);
+    const int mostInOneHand = cap * (smallBet + smallBet + bigBet + bigBet);
+    EXPECT_NE(text.find("cap of " + numberWord(cap) + " bets a round, a player in a " +
+                        std::to_string(smallBet) + "/" + std::to_string(bigBet) +
+                        " game can put in at most " + std::to_string(mostInOneHand) + " chips"),
+              std::string::npos);
+}
+
+// At the table the position page sets, the first seat after the big blind
+// has every other player acting after it before the flop, and the seat
+// groups fill the table.
+TEST(HoldemFacts, SeatsOfTheFullTableAddUp) {
+    const std::string html = pagetext::readPage("txposition.html");
+    const std::string text = pagetext::visibleText(html);
+    const int fewest = 9, most = 10;
+    EXPECT_NE(
+        text.find("At a table of " + numberWord(fewest) + " or " + numberWord(most) + " players"),
+        std::string::npos);
+    EXPECT_NE(text.find("Before the flop up to " + numberWord(fewest - 1) + " or " +
+                        numberWord(most - 1) + " players still act after you"),
+              std::string::npos);
+
+    const auto rows = pagetext::tableRows(html, "seats");
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0][1], "small blind, big blind");
+    EXPECT_EQ(rows[1][1], "the first three seats after the big blind");
+    EXPECT_EQ(rows[2][1], "the next " + numberWord(fewest - 2 - 3 - 2) + " or " +
+                              numberWord(most - 2 - 3 - 2) + " seats");
+    EXPECT_EQ(rows[3][1].rfind("the seat before the button", 0), 0u);
+    EXPECT_NE(rows[3][1].find("and the button"), std::string::npos);
 }

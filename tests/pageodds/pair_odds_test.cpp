@@ -76,6 +76,21 @@ TEST_F(PairPage, OvercardTableMatchesTheCombinatorics) {
     }
 }
 
+// The page turns the counts into plain words: the rarity of pocket aces in
+// hours at a live table, and how many flops a set takes on average.
+TEST_F(PairPage, PlainWordFiguresFollowFromTheCounts) {
+    const long long handsPerHour = 30;
+    expectShown("thirty hands an hour");
+    // 221 / 30 hands an hour is 7.4 hours: "about seven".
+    const long long hours = (2 * (kHands / kOneRank) + handsPerHour) / (2 * handsPerHour);
+    ASSERT_EQ(hours, 7);
+    expectShown("about once every seven hours");
+    // 19,600 / 2,304 flops is 8.51: to the nearest half, eight and a half.
+    const long long halves = (4 * kFlops + kFlops - kMissFlops) / (2 * (kFlops - kMissFlops));
+    ASSERT_EQ(halves, 17);
+    expectShown("about once in eight and a half tries");
+}
+
 // A figure typed into the prose by hand, and not one the page works out,
 // fails here even when the expected figures are present as well.
 TEST_F(PairPage, EveryPercentageIsAComputedOne) {

@@ -42,6 +42,21 @@ std::string chips(int n) {
     return std::to_string(n);
 }
 
+// The house's share in the page's rake examples: this part of every pot,
+// taken from what the winner collects.
+constexpr int kRakePercent = 5;
+
+long long rakeOf(long long pot) {
+    return pot * kRakePercent / 100;
+}
+
+// With a rake, a call wins the pot after the call less the rake; it breaks
+// even when it wins call / (potAfterCall - rake) of the time.
+Chance breakEvenRaked(long long potAfterBet, long long call) {
+    const long long potAfterCall = potAfterBet + call;
+    return {call, potAfterCall - rakeOf(potAfterCall)};
+}
+
 class PotPage : public ::testing::Test {
   protected:
     void SetUp() override { html = pagetext::readPage("txpot.html"); }
@@ -66,6 +81,40 @@ TEST_F(PotPage, IntroductionWorksOneCallThrough) {
     const std::string text = pagetext::section(html, "The price of a call");
     EXPECT_NE(text.find("100 to 20, or 5 to 1"), std::string::npos);
     EXPECT_NE(text.find("20 ÷ 120 = " + percent(breakEven(100, 20))), std::string::npos);
+}
+
+// The rake paragraph works the introduction's call again with a rake taken
+// from the 120-chip pot.
+TEST_F(PotPage, RakeRaisesTheIntroductionsBreakEven) {
+    const std::string text = pagetext::section(html, "The price of a call");
+    const long long potAfterCall = 120, call = 20;
+    ASSERT_EQ(rakeOf(potAfterCall) * 100, potAfterCall * kRakePercent) << "whole chips";
+    const long long collected = potAfterCall - rakeOf(potAfterCall);
+    EXPECT_NE(text.find("With a " + std::to_string(kRakePercent) + " % rake"), std::string::npos);
+    EXPECT_NE(
+        text.find(std::to_string(potAfterCall) + " − " + std::to_string(rakeOf(potAfterCall)) +
+                  " = " + std::to_string(collected) + " chips"),
+        std::string::npos);
+    EXPECT_NE(text.find(std::to_string(call) + " ÷ " + std::to_string(collected) + " = " +
+                        percent(breakEvenRaked(potAfterCall - call, call))),
+              std::string::npos);
+    // Before the rake the players' results add up to zero; the rake is what
+    // they lose as a group, which is why the page says most players lose.
+    EXPECT_NE(text.find("zero-sum"), std::string::npos);
+    EXPECT_NE(text.find("most players lose over time"), std::string::npos);
+}
+
+// The last example's call is narrow: the same rake turns it into a loss, as
+// the page warns.
+TEST_F(PotPage, RakeTakesTheLastExamplesEdgeAway) {
+    const Example& ex = kExamples[3];
+    const int potAfterBet = ex.potBefore + ex.bet;
+    const Chance hit = atLeastOne(ex.outs, ex.unseen, ex.cardsToCome);
+    const Chance need = breakEvenRaked(potAfterBet, ex.bet);
+    ASSERT_GE(hit.hits * (potAfterBet + ex.bet), ex.bet * hit.total) << "a call without a rake";
+    EXPECT_LT(hit.hits * need.total, need.hits * hit.total) << "a loss with the rake";
+    const std::string text = pagetext::section(html, ex.heading);
+    EXPECT_NE(text.find("A rake can take even this small edge away"), std::string::npos);
 }
 
 TEST_F(PotPage, WorkedExamplesRecomputeToTheShownFigures) {
@@ -134,6 +183,8 @@ TEST(OddsPages, EveryFigureIsAComputedOne) {
         percents.insert(percent(breakEven(ex.potBefore + ex.bet, ex.bet)));
         oddsShown.insert(ratioToOne(ex.potBefore + ex.bet, ex.bet));
     }
+    percents.insert(std::to_string(kRakePercent) + " %");  // the rake paragraph
+    percents.insert(percent(breakEvenRaked(100, 20)));
     oddsShown.insert("1.2 to 1 on");     // the note under the outs table, and its
     oddsShown.insert(ratioToOne(1, 1));  // even chance
 

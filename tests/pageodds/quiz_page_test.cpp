@@ -1,0 +1,153 @@
+// What the Interactive Lesson II page says about the lessons, checked against
+// the lessons themselves: the best-hand answers it quotes, the pre-flop ranks
+// and value bands, and the sample game's stakes, seats and steps.
+#include <regex>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "OddsFigures.h"
+#include "PageText.h"
+#include "engine/KeyedCollection.h"
+#include "engine/PreflopList.h"
+#include "lessons/BoardAnalysis.h"
+#include "lessons/LessonRules.h"
+#include "samplegame/DemoScript.h"
+
+using oddsfigures::numberWord;
+
+namespace {
+
+// Value labels of the Pre-Flop Pair Value screen, by name label index.
+constexpr int kGood = 3;
+constexpr int kAverage = 4;
+constexpr int kBad = 5;
+
+// Runs of blanks folded to one, as the page pane shows a quoted answer.
+std::string folded(const std::string& text) {
+    static const std::regex blanks(" +");
+    return std::regex_replace(text, blanks, " ");
+}
+
+// The board keys of cards written on the page ("3♣ 3 ♦ 7♠ ..."): keyboard
+// rows clubs, diamonds, spades, hearts; columns 2 to ace.
+std::vector<int> boardKeys(const std::string& text) {
+    static const std::regex card(
+        "(10|[2-9JQKA]) ?(\xE2\x99\xA3|\xE2\x99\xA6|\xE2\x99\xA0|\xE2\x99\xA5)");
+    static const std::string ranks[] = {"2", "3",  "4", "5", "6", "7", "8",
+                                        "9", "10", "J", "Q", "K", "A"};
+    static const std::string suits[] = {"\xE2\x99\xA3", "\xE2\x99\xA6", "\xE2\x99\xA0",
+                                        "\xE2\x99\xA5"};
+    std::vector<int> keys;
+    for (std::sregex_iterator m(text.begin(), text.end(), card), e; m != e; ++m) {
+        int rank = 0, row = 0;
+        while (ranks[rank] != (*m)[1]) ++rank;
+        while (suits[row] != (*m)[2]) ++row;
+        keys.push_back(13 * row + rank);
+    }
+    return keys;
+}
+
+// The lesson's answer for a dealt board: the board keys are the disabled ones.
+std::string lessonAnswer(const std::vector<int>& board) {
+    const tutor::KeyCaptions captions = tutor::keyCaptions();
+    tutor::KeyStates enabled;
+    enabled.fill(true);
+    tutor::BoardLabels labels;
+    for (std::size_t i = 0; i < board.size(); ++i) {
+        enabled[static_cast<std::size_t>(board[i])] = false;
+        labels[i] = captions[static_cast<std::size_t>(board[i])];
+    }
+    return tutor::bestHandAnswer(labels, tutor::IsFlushPossible(enabled, captions),
+                                 [](const std::string& message) { ADD_FAILURE() << message; });
+}
+
+class QuizPage : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        html = pagetext::readPage("quiz2.html");
+        text = pagetext::visibleText(html);
+    }
+    std::string html;
+    std::string text;
+};
+
+}  // namespace
+
+// Each example of the best-hand list names a board and quotes the answer;
+// the lesson must give that answer for that board.
+TEST_F(QuizPage, BestHandExamplesAreTheLessonsAnswers) {
+    const std::size_t from = html.find("<ul id=\"bestexamples\">");
+    ASSERT_NE(from, std::string::npos);
+    const std::string list = html.substr(from, html.find("</ul>", from) - from);
+    static const std::regex item("<li><i>([^<]*)</i>([\\s\\S]*?)</li>");
+    int seen = 0;
+    bool twoPairBoard = false;
+    for (std::sregex_iterator m(list.begin(), list.end(), item), e; m != e; ++m, ++seen) {
+        const std::string quoted = pagetext::visibleText((*m)[1]);
+        SCOPED_TRACE(quoted);
+        const std::vector<int> board = boardKeys(pagetext::visibleText((*m)[2]));
+        ASSERT_EQ(board.size(), 5u);
+        EXPECT_EQ(quoted, folded(lessonAnswer(board)));
+        int ofRank[13] = {}, pairs = 0;
+        for (int key : board) pairs += ++ofRank[key % 13] == 2;
+        twoPairBoard = twoPairBoard || pairs == 2;
+    }
+    EXPECT_GE(seen, 3);
+    EXPECT_TRUE(twoPairBoard) << "the answer on a board of two pairs is the one learners doubt";
+}
+
+TEST_F(QuizPage, PreflopRanksAreTheListsValues) {
+    poker::KeyedCollection list;
+    poker::load169(list, TUTOR_DATA_DIR,
+                   [](const std::string& message) { ADD_FAILURE() << message; });
+    const int aces = poker::PreflopValue(list, "AA", false);
+    const int worst = poker::PreflopValue(list, "32", false);
+    EXPECT_NE(text.find("from a pair of aces (" + std::to_string(aces) + ")"), std::string::npos);
+    EXPECT_NE(text.find("a three and a two of different suits (" + std::to_string(worst) + ")"),
+              std::string::npos);
+    EXPECT_EQ(aces, 100);
+    EXPECT_EQ(worst, 0);
+
+    // The quoted message is one that some starting hand produces.
+    static const std::regex quoted("Preflop rank is (\\d+)%");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(text, m, quoted));
+    bool reached = false;
+    for (int position = 1; position <= 169; ++position)
+        reached = reached || poker::PositionValue(position) == std::stoi(m[1].str());
+    EXPECT_TRUE(reached) << m[0];
+}
+
+// Exercise #1 lights a label by one set of bands, Exercise #2 judges the
+// answer by another; the page gives both lower bounds.
+TEST_F(QuizPage, ValueBandsOfTheTwoExercisesAreTheLessons) {
+    auto lowest = [](auto holds) {
+        for (int v = 0; v <= 100; ++v)
+            if (holds(v)) return v;
+        return -1;
+    };
+    auto picked = [&](int label) {
+        return std::to_string(lowest([=](int v) { return tutor::pickedPairLabel(v) == label; }));
+    };
+    auto judged = [&](int label) {
+        return std::to_string(lowest([=](int v) { return tutor::pairAnswerRight(label, v); }));
+    };
+    const std::string expected = "here Good starts at " + judged(kGood) + ", Average at " +
+                                 judged(kAverage) + " and Bad at " + judged(kBad) + ", not at " +
+                                 picked(kGood) + ", " + picked(kAverage) + " and " + picked(kBad) +
+                                 " as in Exercise #1";
+    EXPECT_NE(text.find(expected), std::string::npos) << expected;
+}
+
+TEST_F(QuizPage, SampleGameIsTheScriptsHand) {
+    const std::string stakes = "50c/$1";
+    ASSERT_NE(tutor::demo::step(1).commentary.find(stakes), std::string::npos);
+    EXPECT_NE(text.find("low-limit " + stakes + " Texas Hold'em at a table of " +
+                        numberWord(tutor::demo::kSeats) + " players"),
+              std::string::npos);
+    EXPECT_NE(text.find("After the last of the " + std::to_string(tutor::demo::kSteps) +
+                        " steps the button reads Replay"),
+              std::string::npos);
+}

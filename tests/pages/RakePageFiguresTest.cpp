@@ -1,0 +1,42 @@
+// The worked example of the rake on the deposit page: what the house takes
+// from a table follows from the rate, the cap, the pots and the pace given.
+#include <algorithm>
+
+#include <QRegularExpression>
+#include <QTextDocumentFragment>
+
+#include <gtest/gtest.h>
+
+#include "PageFile.h"
+
+namespace tutor::testing {
+namespace {
+
+TEST(RakePage, TheTableExampleAddsUp) {
+    const QString text =
+        QTextDocumentFragment::fromHtml(QString::fromUtf8(readPageBytes("ondeposit.html")))
+            .toPlainText()
+            .simplified();
+    static const QRegularExpression example(QStringLiteral(
+        R"(keeps (\d+)% of each pot, up to (\d+) big blinds, and the pots at a table of (\d+) )"
+        R"(players average (\d+) big blinds\. At (\d+) hands an hour the table then pays the )"
+        R"(house (\d+) big blinds an hour, (\d+) for each seat)"));
+    const QRegularExpressionMatch m = example.match(text);
+    ASSERT_TRUE(m.hasMatch()) << "no worked example of the rake on ondeposit.html";
+    const double rate = m.captured(1).toDouble() / 100;
+    const double cap = m.captured(2).toDouble();
+    const double players = m.captured(3).toDouble();
+    const double pot = m.captured(4).toDouble();
+    const double hands = m.captured(5).toDouble();
+
+    // "A few per cent": a real-world rate, not a made-up one.
+    EXPECT_GE(rate, 0.02);
+    EXPECT_LE(rate, 0.10);
+    const double perHand = std::min(rate * pot, cap);
+    const double perHour = perHand * hands;
+    EXPECT_DOUBLE_EQ(m.captured(6).toDouble(), perHour) << m.captured().toStdString();
+    EXPECT_DOUBLE_EQ(m.captured(7).toDouble(), perHour / players) << m.captured().toStdString();
+}
+
+}  // namespace
+}  // namespace tutor::testing

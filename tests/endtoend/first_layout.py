@@ -86,7 +86,8 @@ def wait_until_laid_out(app, extents, when, inner=None):
 
 def first_layout(app):
     app.start()
-    extents = app.poll("openbox did not frame the main window", lambda: app.frame_extents(app.main), BOUND)
+    extents = app.poll("openbox did not frame the main window",
+                       lambda: app.frame_extents(app.main), BOUND)
     after_start = wait_until_laid_out(app, extents, "after start")
 
     # Qt reports no resize to the size a window has already: resize it away

@@ -50,10 +50,9 @@ def watch_opening(app, caption, screen):
     width, height = screen
     for x, y, _w, _h in seen:
         if not (0 <= x < width and 0 <= y < height):
-            app.fail("the window %r showed with its %s corner at %d,%d, off the %dx%d screen "
-                     "(looks from its first show: %s)"
-                     % (caption, "frame's" if (x, y) == frame[:2] else "top-left", x, y, width,
-                        height, seen))
+            app.fail("the window %r showed with its top-left corner at %d,%d, off the %dx%d "
+                     "screen (frames seen from its first show: %s)"
+                     % (caption, x, y, width, height, seen))
     # Once it has the focus, the window is still where it opened.
     app.activate(window)
     now, _ = frame_rect(app, window)
@@ -63,13 +62,17 @@ def watch_opening(app, caption, screen):
 
 
 def maximise_from_title_bar(app, window, frame, screen):
+    """A double click on the title bar, as a user maximises a window whose
+    buttons may lie past the screen's right edge."""
     x, y, _w, _h = frame
     _left, _right, top, _bottom = app.frame_extents(window)
-    app.xdotool("mousemove", x + TITLE_BAR_X, y + top // 2, "click", "--repeat", 2, "--delay", 30, 1)
+    app.xdotool("mousemove", x + TITLE_BAR_X, y + top // 2,
+                "click", "--repeat", 2, "--delay", 30, 1)
 
     def maximised():
-        state = subprocess.run(["xprop", "-id", str(window), "_NET_WM_STATE"], env=app.stack.env(),
-                               capture_output=True, text=True, timeout=HANG).stdout
+        state = subprocess.run(["xprop", "-id", str(window), "_NET_WM_STATE"],
+                               env=app.stack.env(), capture_output=True, text=True,
+                               timeout=HANG).stdout
         return "_NET_WM_STATE_MAXIMIZED_VERT" in state and "_NET_WM_STATE_MAXIMIZED_HORZ" in state
 
     app.poll("a double click on the main window's title bar did not maximise it", maximised, HANG)

@@ -12,7 +12,6 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QPainterPath>
-#include <QScreen>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QTreeWidget>
@@ -25,6 +24,7 @@
 #include "mainwindow/WindowIcon.h"
 #include "common/mDefs.h"
 #include "platform/RunShellExecute.h"
+#include "platform/WindowPlacement.h"
 #include "promotion/Promotion.h"
 #include "samplegame/SampleGamePanel.h"
 
@@ -94,10 +94,7 @@ FrmMain::FrmMain(Services& services, QWidget* parent) : QWidget(parent), service
     const float tx = screen.twipsPerPixelX();
     const float ty = screen.twipsPerPixelY();
     resize(pixels(kClientWidth, tx), pixels(kClientHeight, ty));
-    if (QScreen* s = QGuiApplication::primaryScreen()) {
-        const QRect area = s->availableGeometry();
-        move(area.center() - QPoint(width() / 2, height() / 2));
-    }
+    placeForFirstShow(*this);
 
     treeView1_ = new LessonTreeView(this);
     treeView1_->setObjectName("TreeView1");

@@ -6,14 +6,13 @@
 #include <QCloseEvent>
 #include <QFont>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 #include "common/mDefs.h"
 #include "platform/RunShellExecute.h"
 #include "platform/ShortDelay.h"
+#include "platform/WindowPlacement.h"
 
 namespace tutor {
 
@@ -213,10 +212,7 @@ void PromoWindow::Form_Load() {
 }
 
 void PromoWindow::showAndAnimate() {
-    if (QScreen* s = QGuiApplication::primaryScreen()) {
-        const QRect area = s->availableGeometry();
-        move(area.center() - QPoint(width() / 2, height() / 2));
-    }
+    placeForFirstShow(*this);
     show();
     Command1_Click();
 }

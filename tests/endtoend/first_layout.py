@@ -17,8 +17,6 @@ _NET_FRAME_EXTENTS.
 Exit status 0: passed; 1: failed, with the reason on stderr and a screenshot
 in the failures folder."""
 
-import re
-import subprocess
 import sys
 
 from quillet import HANG, TWIPS_PER_PIXEL, Quillet, px, run_reported
@@ -31,17 +29,6 @@ BOUND = HANG
 TREE_COLUMN = Quillet.TREE[0] + Quillet.TREE[2] / 2
 PAGE_COLUMN = Quillet.PANEL_LEFT + 1500
 PANES_TOP = Quillet.PANEL_TOP  # the tree's top, and the page pane's
-
-
-def frame_extents(app):
-    """(left, right, top, bottom) of the window's frame in pixels, or None
-    while the window manager has not framed the window."""
-    out = subprocess.run(["xprop", "-id", str(app.main), "_NET_FRAME_EXTENTS"],
-                         env=app.stack.env(), capture_output=True, text=True, timeout=HANG).stdout
-    numbers = [int(n) for n in re.findall(r"\d+", out.partition("=")[2])]
-    if len(numbers) != 4 or not any(numbers):
-        return None
-    return tuple(numbers)
 
 
 def bottom_edge_height(pic, column_twips):
@@ -99,7 +86,8 @@ def wait_until_laid_out(app, extents, when, inner=None):
 
 def first_layout(app):
     app.start()
-    extents = app.poll("openbox did not frame the main window", lambda: frame_extents(app), BOUND)
+    extents = app.poll("openbox did not frame the main window",
+                       lambda: app.frame_extents(app.main), BOUND)
     after_start = wait_until_laid_out(app, extents, "after start")
 
     # Qt reports no resize to the size a window has already: resize it away

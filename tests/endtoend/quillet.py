@@ -62,13 +62,16 @@ class TestFailure(Exception):
     pass
 
 
-def run_reported(name, run):
+def run_reported(name, run, screen=None):
     """Runs run(stack) on a desktop of its own (Xvfb and openbox) and reports
     "passed <name> in <s> s" on stdout, or "FAILED <name>: <reason>" on
-    stderr. Gives the exit status: 0 passed, 1 failed."""
+    stderr. Gives the exit status: 0 passed, 1 failed. screen: the display's
+    size and depth as Xvfb takes it ("1366x768x24"), else Stack.SCREEN."""
     began = time.monotonic()
     try:
         with Stack(name) as stack:
+            if screen:
+                stack.SCREEN = screen
             stack.start_display()
             run(stack)
     except (StackError, TestFailure) as e:
@@ -101,6 +104,14 @@ class Quillet:
 
     def start(self, extra_env=None):
         """extra_env: variables set for the program beside the stack's."""
+        self.launch(extra_env)
+        self.main = self.wait_for_window(MAIN_CAPTION, HANG)
+        self.activate(self.main)
+        # Start-up selects the first node.
+        self.first_row = self.poll("the lesson tree showed no selected node", self.selection, HANG)
+
+    def launch(self, extra_env=None):
+        """Starts the program and returns at once."""
         program = os.path.join(self.bin_dir, "quillet")
         if not os.access(program, os.X_OK):
             raise TestFailure("no program at %s: build the target quillet first" % program)
@@ -108,10 +119,6 @@ class Quillet:
         with open(self.stdout_path, "wb") as out, open(self.stderr_path, "wb") as err:
             self.proc = self.stack.own("quillet", subprocess.Popen(
                 [program], cwd=self.stack.dir, env=env, stdout=out, stderr=err))
-        self.main = self.wait_for_window(MAIN_CAPTION, HANG)
-        self.activate(self.main)
-        # Start-up selects the first node.
-        self.first_row = self.poll("the lesson tree showed no selected node", self.selection, HANG)
 
     def wait_for_exit(self, timeout):
         """The exit status, or None while it still runs after timeout seconds."""
@@ -175,6 +182,28 @@ class Quillet:
                           % (self.proc.returncode, caption))
             time.sleep(0.05)
         self.fail("no window %r within %d s" % (caption, timeout))
+
+    def frame_extents(self, window):
+        """(left, right, top, bottom) of the window's frame in pixels, or None
+        while the window manager has not framed the window."""
+        out = subprocess.run(["xprop", "-id", str(window), "_NET_FRAME_EXTENTS"],
+                             env=self.stack.env(), capture_output=True, text=True,
+                             timeout=HANG).stdout
+        numbers = [int(n) for n in re.findall(r"\d+", out.partition("=")[2])]
+        if len(numbers) != 4 or not any(numbers):
+            return None
+        return tuple(numbers)
+
+    def client_rect(self, window):
+        """(x, y, w, h) of the window's client area on the screen."""
+        out = subprocess.run(["xwininfo", "-id", str(window)], env=self.stack.env(),
+                             capture_output=True, text=True, timeout=HANG).stdout
+        fields = dict(re.findall(r"^\s*(Absolute upper-left X|Absolute upper-left Y|Width|Height):"
+                                 r"\s*(-?\d+)", out, re.M))
+        if len(fields) != 4:
+            self.fail("xwininfo could not read window %s: %r" % (window, out[:200]))
+        return tuple(int(fields[k]) for k in ("Absolute upper-left X", "Absolute upper-left Y",
+                                              "Width", "Height"))
 
     def activate(self, window):
         self.xdotool("windowactivate", "--sync", window)

@@ -61,13 +61,18 @@ def check_limits(tests, rules, run_to_end):
 
 
 def listed_cases(run_to_end, program, environment):
-    """The cases the program lists, run as its registration runs it."""
+    """The cases the program lists, run as its registration runs it, or why
+    it listed none."""
     env = dict(os.environ)
     env.update(variable.split("=", 1) for variable in environment)
-    listing = subprocess.run([run_to_end, program, "--gtest_list_tests"], env=env,
-                             capture_output=True, text=True, timeout=60)
+    try:
+        listing = subprocess.run([run_to_end, program, "--gtest_list_tests"], env=env,
+                                 capture_output=True, text=True, timeout=60)
+    except (OSError, subprocess.TimeoutExpired) as error:
+        return None, str(error)
     if listing.returncode != 0:
-        return None
+        said = listing.stderr.strip().splitlines()
+        return None, "status %d%s" % (listing.returncode, ": " + said[-1] if said else "")
     cases, suite = [], None
     for line in listing.stdout.splitlines():
         name = line.split("#", 1)[0].strip()
@@ -77,7 +82,7 @@ def listed_cases(run_to_end, program, environment):
             suite = name
         elif suite:
             cases.append(suite + name)
-    return cases
+    return cases, None
 
 
 def check_registrations(tests, rules, run_to_end):
@@ -112,10 +117,14 @@ def check_registrations(tests, rules, run_to_end):
     unlisted, missing, repeated, strange, unknown_long, bare = [], [], [], [], [], []
     for registration in registrations:
         program = os.path.basename(registration["program"])
-        where = "%s%s" % (program, " (%s)" % registration["prefix"] if registration["prefix"] else "")
-        listed = listings[(registration["program"], tuple(registration["environment"]))].result()
+        if registration["prefix"]:
+            where = "%s (%s)" % (program, registration["prefix"])
+        else:
+            where = program
+        key = (registration["program"], tuple(registration["environment"]))
+        listed, why = listings[key].result()
         if listed is None:
-            unlisted.append(where)
+            unlisted.append("%s: %s" % (where, why))
             continue
         registered = collections.Counter(case for _, case in registration["tests"])
         for case in listed:

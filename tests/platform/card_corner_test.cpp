@@ -95,8 +95,10 @@ TEST(CardCorner, RankAndSignFitTheStripACoveredCardShows) {
             ASSERT_EQ(bands.size(), 2u) << "index ink in " << bands.size() << " runs of rows";
             const QRect& rankInk = bands[0];
             const QRect& sign = bands[1];
-            EXPECT_LT(rankInk.right(), kStrip) << testing::PrintToString(rankInk);
-            EXPECT_LT(sign.right(), kStrip) << testing::PrintToString(sign);
+            // Both end a clear column before the covering card's edge, so
+            // that neither runs into it.
+            EXPECT_LT(rankInk.right(), kStrip - 1) << testing::PrintToString(rankInk);
+            EXPECT_LT(sign.right(), kStrip - 1) << testing::PrintToString(sign);
             EXPECT_GE(sign.height(), s.minHeight) << testing::PrintToString(sign);
             EXPECT_GE(sign.width(), s.minWidth) << testing::PrintToString(sign);
         }
@@ -127,27 +129,40 @@ TEST(CardCorner, ClubAndSpadeSignsDifferAtAGlance) {
     }
 }
 
+// The ratio-1 picture drawn up to size, smoothed or with its pixels repeated,
+// as a painter draws a picture made too small.
+QImage blownUp(const QImage& small, QSize size, bool smooth) {
+    QImage big(size, QImage::Format_RGB32);
+    QPainter p(&big);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+    p.drawImage(big.rect(), small);
+    return big;
+}
+
 // On a screen of ratio 1.5 or 2 the sign is drawn at the screen's pixels: it
 // is clearly crisper than the ratio-1 sign blown up to the same size.
 TEST(CardCorner, SignsAreCrispAtHigherRatios) {
     for (qreal ratio : {1.5, 2.0})
-        for (int suit = 0; suit < 4; ++suit) {
-            SCOPED_TRACE(testing::Message() << kSuitNames[suit] << " at ratio " << ratio);
-            const int id = cardOf(10, suit);
-            const QRect sign = cornerSign(id).adjusted(-1, -1, 1, 1);
-            ASSERT_FALSE(sign.isEmpty());
-            const QImage shown = onWhite(id, ratio);
-            const QImage small = onWhite(id, 1.0);
-            const QImage blownUp =
-                small.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            const qreal sx = shown.width() / qreal(small.width());
-            const qreal sy = shown.height() / qreal(small.height());
-            const QRect device =
-                QRectF(sign.x() * sx, sign.y() * sy, sign.width() * sx, sign.height() * sy)
-                    .toAlignedRect();
-            EXPECT_FALSE(test::asCrispAs(blownUp.copy(device), shown.copy(device)))
-                << "the sign blown up from ratio 1 is as crisp as the one shown";
-        }
+        for (int suit = 0; suit < 4; ++suit)
+            for (bool smooth : {true, false}) {
+                // Repeated pixels come from a whole ratio only.
+                if (!smooth && ratio != std::round(ratio)) continue;
+                SCOPED_TRACE(testing::Message() << kSuitNames[suit] << " at ratio " << ratio
+                                                << (smooth ? ", smoothed" : ", pixels repeated"));
+                const int id = cardOf(10, suit);
+                const QRect sign = cornerSign(id).adjusted(-1, -1, 1, 1);
+                ASSERT_FALSE(sign.isEmpty());
+                const QImage shown = onWhite(id, ratio);
+                const QImage small = onWhite(id, 1.0);
+                const qreal sx = shown.width() / qreal(small.width());
+                const qreal sy = shown.height() / qreal(small.height());
+                const QRect device =
+                    QRectF(sign.x() * sx, sign.y() * sy, sign.width() * sx, sign.height() * sy)
+                        .toAlignedRect();
+                EXPECT_FALSE(test::asCrispAs(blownUp(small, shown.size(), smooth).copy(device),
+                                             shown.copy(device)))
+                    << "the sign blown up from ratio 1 is as crisp as the one shown";
+            }
 }
 
 }  // namespace

@@ -89,18 +89,62 @@ QPainterPath suitPath(int suit) {
     return p;
 }
 
+// The suit sign of a card's corner index, filling [-1, 1] x [-1, 1]. Under
+// the rank it is only about nine pixels tall, so the club and the spade are
+// drawn for that size: the club's three leaves stand apart enough to leave a
+// notch between them, the spade narrows to a sharp point; hearts and
+// diamonds keep their pip shapes.
+QPainterPath cornerSuitPath(int suit) {
+    if (suit == 1 || suit == 2) return suitPath(suit);
+    QPainterPath p;
+    p.setFillRule(Qt::WindingFill);
+    if (suit == 0) {
+        p.addEllipse(QPointF(0, -0.56), 0.44, 0.44);
+        p.addEllipse(QPointF(-0.56, 0.24), 0.44, 0.44);
+        p.addEllipse(QPointF(0.56, 0.24), 0.44, 0.44);
+        p.addEllipse(QPointF(0, 0.0), 0.26, 0.26);
+        // A stem that is thin where it leaves the leaves and splays to a foot.
+        // It runs the same way round as the leaves: with the winding fill one
+        // running the other way would cut a hole where it overlaps them.
+        p.moveTo(0.1, 0.1);
+        p.quadTo(0.08, 0.8, 0.42, 1.0);
+        p.lineTo(-0.42, 1.0);
+        p.quadTo(-0.08, 0.8, -0.1, 0.1);
+        p.closeSubpath();
+    } else {
+        p.moveTo(0, -1);
+        p.cubicTo(-0.1, -0.75, -1.0, -0.45, -1.0, 0.2);
+        p.cubicTo(-1.0, 0.62, -0.4, 0.7, -0.06, 0.4);
+        p.lineTo(0.06, 0.4);
+        p.cubicTo(0.4, 0.7, 1.0, 0.62, 1.0, 0.2);
+        p.cubicTo(1.0, -0.45, 0.1, -0.75, 0, -1);
+        p.closeSubpath();
+        p.moveTo(-0.1, 0.3);
+        p.quadTo(-0.08, 0.8, -0.42, 1.0);
+        p.lineTo(0.42, 1.0);
+        p.quadTo(0.08, 0.8, 0.1, 0.3);
+        p.closeSubpath();
+    }
+    return p;
+}
+
 QColor suitColour(int suit) { return (suit == 1 || suit == 2) ? kRed : kBlack; }
 
-// A pip of half-size r centred on (cx, cy), upside down when flipped.
-void drawPip(QPainter& p, int suit, qreal cx, qreal cy, qreal r, bool flipped = false) {
+// A suit shape of half-size r centred on (cx, cy), upside down when flipped.
+void drawSuitShape(QPainter& p, const QPainterPath& shape, int suit, qreal cx, qreal cy, qreal r,
+                   bool flipped = false) {
     p.save();
     p.translate(cx, cy);
     if (flipped) p.rotate(180);
     p.scale(r, r);
     p.setPen(Qt::NoPen);
     p.setBrush(suitColour(suit));
-    p.drawPath(suitPath(suit));
+    p.drawPath(shape);
     p.restore();
+}
+
+void drawPip(QPainter& p, int suit, qreal cx, qreal cy, qreal r, bool flipped = false) {
+    drawSuitShape(p, suitPath(suit), suit, cx, cy, r, flipped);
 }
 
 QString rankText(int rank) {
@@ -142,15 +186,18 @@ void atBothEnds(QPainter& p, Draw draw) {
     }
 }
 
-// Rank above a small pip, in the top-left corner; drawn again turned round
+// Rank above the suit sign, in the top-left corner; drawn again turned round
 // for the bottom-right one.
 void drawIndex(QPainter& p, int rank, int suit) {
     const QString text = rankText(rank);
     atBothEnds(p, [&] {
         p.setPen(suitColour(suit));
         p.setFont(cardFont(text.size() > 1 ? 11.0 : 12.5));
-        p.drawText(QRectF(1.5, 2.5, 14, 13), Qt::AlignCenter, text);
-        drawPip(p, suit, 8.5, 21.0, 3.6);
+        p.drawText(QRectF(0.5, 1.5, 14, 13), Qt::AlignCenter, text);
+        // Nine pixels square at 71 x 96, on whole pixels, so that the sign
+        // and the rank both stay inside the strip a card covered by the next
+        // one in a hand still shows.
+        drawSuitShape(p, cornerSuitPath(suit), suit, 7.5, 20.5, 4.5);
     });
 }
 

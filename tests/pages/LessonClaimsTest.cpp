@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include <QTextDocumentFragment>
 
 #include <gtest/gtest.h>
 
@@ -25,12 +24,6 @@ namespace tutor::testing {
 namespace {
 
 using poker::HandCategory;
-
-QString pageText(const char* fileName) {
-    return QTextDocumentFragment::fromHtml(QString::fromUtf8(readPageBytes(fileName)))
-        .toPlainText()
-        .simplified();
-}
 
 // ---- The deal of a five-card hand: a fill and one shuffle pass ----------
 
@@ -261,8 +254,8 @@ TEST(DealtHandsBias, HalfTheDrawsAreSteered) {
             if (!biasAccepts(table, r, poker::code(HandCategory::HighCard))) ++steered;
         EXPECT_EQ(steered, 3);
     }
-    EXPECT_TRUE(pageText("usage.html").contains("about half the deals are steered"));
-    EXPECT_TRUE(pageText("quiz1.html").contains("steer about half the deals"));
+    EXPECT_TRUE(readPageText("usage.html").contains("about half the deals are steered"));
+    EXPECT_TRUE(readPageText("quiz1.html").contains("steer about half the deals"));
 }
 
 TEST_F(DealtHands, PagesGiveHowOftenPokerHandNamesDealsEachHand) {
@@ -279,7 +272,7 @@ TEST_F(DealtHands, PagesGiveHowOftenPokerHandNamesDealsEachHand) {
             .arg(oneIn(p(HandCategory::ThreeOfAKind)), oneIn(p(HandCategory::TwoPair)),
                  oneIn(p(HandCategory::Straight)), oneIn(p(HandCategory::Flush)),
                  oneIn(p(HandCategory::FullHouse)));
-    EXPECT_TRUE(pageText("usage.html").contains(usage))
+    EXPECT_TRUE(readPageText("usage.html").contains(usage))
         << "usage.html should say: " << usage.toStdString();
 
     const double pairOrHighCard = p(HandCategory::Pair) + p(HandCategory::HighCard);
@@ -289,7 +282,7 @@ TEST_F(DealtHands, PagesGiveHowOftenPokerHandNamesDealsEachHand) {
             "a full house comes only about once in %2 and once in %3 deals")
             .arg(QString::number(std::llround(10 * pairOrHighCard)), oneIn(p(HandCategory::Flush)),
                  oneIn(p(HandCategory::FullHouse)));
-    EXPECT_TRUE(pageText("quiz1.html").contains(quiz1))
+    EXPECT_TRUE(readPageText("quiz1.html").contains(quiz1))
         << "quiz1.html should say: " << quiz1.toStdString();
 
     // "Mostly three of a kind and two pair": together they are most of what
@@ -330,7 +323,7 @@ TEST(PairValueLabels, UsagePageGivesTheLinesOfBothExercises) {
 
     const QString expected =
         "Exercise #1 shows " + picked.join(", ") + "; Exercise #2 counts " + dealt.join(", ") + ".";
-    EXPECT_TRUE(pageText("usage.html").contains(expected))
+    EXPECT_TRUE(readPageText("usage.html").contains(expected))
         << "usage.html should say: " << expected.toStdString();
 }
 

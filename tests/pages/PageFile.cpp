@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTextDocumentFragment>
 
 #include "mainwindow/LessonTree.h"
 
@@ -35,6 +36,12 @@ QByteArray readPageBytes(const QString& fileName) {
     QFile file(QDir(pagesFolder()).filePath(fileName));
     if (!file.open(QIODevice::ReadOnly)) return {};
     return file.readAll();
+}
+
+QString readPageText(const QString& fileName) {
+    return QTextDocumentFragment::fromHtml(QString::fromUtf8(readPageBytes(fileName)))
+        .toPlainText()
+        .simplified();
 }
 
 }  // namespace tutor::testing

@@ -28,4 +28,7 @@ QStringList lessonPageNames();
 // The raw bytes of a file of the pages folder; empty if it cannot be read.
 QByteArray readPageBytes(const QString& fileName);
 
+// The words a reader sees on a page of the pages folder, blanks folded.
+QString readPageText(const QString& fileName);
+
 }  // namespace tutor::testing

@@ -7,7 +7,6 @@
 #include <QRegularExpression>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextDocumentFragment>
 #include <QTextFrame>
 #include <QTextTable>
 
@@ -156,14 +155,6 @@ QStringList headwordsOnThePage() {
     return headwords;
 }
 
-// The words a reader sees on a page, in lower case with blanks folded.
-QString readerText(const QString& fileName) {
-    return QTextDocumentFragment::fromHtml(QString::fromUtf8(readPageBytes(fileName)))
-        .toPlainText()
-        .simplified()
-        .toLower();
-}
-
 QRegularExpression formsOf(const Term& term) {
     return QRegularExpression(
         QStringLiteral("(?<![\\w-])(?:%1)(?![\\w-])").arg(QString::fromUtf8(term.forms)));
@@ -192,7 +183,7 @@ class PageTerms : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(PageTerms, EveryPokerTermItUsesIsExplained) {
     const QString fileName = QString::fromStdString(GetParam());
-    const QString text = readerText(fileName);
+    const QString text = readPageText(fileName).toLower();
     ASSERT_FALSE(text.isEmpty()) << "missing or empty: " << GetParam();
     const QStringList headwords = headwordsOnThePage();
     for (const Term& term : kVocabulary) {

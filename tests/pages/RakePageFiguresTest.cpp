@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include <QRegularExpression>
-#include <QTextDocumentFragment>
 
 #include <gtest/gtest.h>
 
@@ -13,10 +12,7 @@ namespace tutor::testing {
 namespace {
 
 TEST(RakePage, TheTableExampleAddsUp) {
-    const QString text =
-        QTextDocumentFragment::fromHtml(QString::fromUtf8(readPageBytes("ondeposit.html")))
-            .toPlainText()
-            .simplified();
+    const QString text = readPageText("ondeposit.html");
     static const QRegularExpression example(QStringLiteral(
         R"(keeps (\d+)% of each pot, up to (\d+) big blinds, and the pots at a table of (\d+) )"
         R"(players average (\d+) big blinds\. At (\d+) hands an hour the table then pays the )"

@@ -152,15 +152,12 @@ TEST(CardCorner, SignsAreCrispAtHigherRatios) {
                 const int id = cardOf(10, suit);
                 const QRect sign = cornerSign(id).adjusted(-1, -1, 1, 1);
                 ASSERT_FALSE(sign.isEmpty());
-                const QImage shown = onWhite(id, ratio);
-                const QImage small = onWhite(id, 1.0);
-                const qreal sx = shown.width() / qreal(small.width());
-                const qreal sy = shown.height() / qreal(small.height());
-                const QRect device =
-                    QRectF(sign.x() * sx, sign.y() * sy, sign.width() * sx, sign.height() * sy)
-                        .toAlignedRect();
-                EXPECT_FALSE(test::asCrispAs(blownUp(small, shown.size(), smooth).copy(device),
-                                             shown.copy(device)))
+                QImage shown = onWhite(id, ratio);
+                QImage blown = blownUp(onWhite(id, 1.0), shown.size(), smooth);
+                shown.setDevicePixelRatio(ratio);
+                blown.setDevicePixelRatio(ratio);
+                EXPECT_FALSE(test::asCrispAs(test::logicalCrop(blown, sign),
+                                             test::logicalCrop(shown, sign)))
                     << "the sign blown up from ratio 1 is as crisp as the one shown";
             }
 }

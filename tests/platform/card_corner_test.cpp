@@ -156,8 +156,8 @@ TEST(CardCorner, SignsAreCrispAtHigherRatios) {
                 QImage blown = blownUp(onWhite(id, 1.0), shown.size(), smooth);
                 shown.setDevicePixelRatio(ratio);
                 blown.setDevicePixelRatio(ratio);
-                EXPECT_FALSE(test::asCrispAs(test::logicalCrop(blown, sign),
-                                             test::logicalCrop(shown, sign)))
+                EXPECT_FALSE(
+                    test::asCrispAs(test::logicalCrop(blown, sign), test::logicalCrop(shown, sign)))
                     << "the sign blown up from ratio 1 is as crisp as the one shown";
             }
 }

@@ -2,14 +2,16 @@
 """Where the windows open on a screen too small for them, under a window
 manager that frames a window only after its first show (openbox does).
 
-    opening_place.py <program folder> <failures folder> <width>x<height> <scale>
+    opening_place.py <program folder> <failures folder> <width>x<height> <scale> [<panel>]
 
-The program runs with QT_SCALE_FACTOR=<scale> on an X screen of that size.
-From the moment each window shows, its frame's top-left corner must lie on
-the screen, so that its title bar can be reached; once framed, the window
-must stay where it opened. A double click on the main window's title bar
-then maximises it to the whole screen. Closing it brings the promotion
-window, which must open the same way; closing that ends the program.
+The program runs with QT_SCALE_FACTOR=<scale> on an X screen of that size,
+below a panel <panel> pixels high along the top, if given. From the moment
+each window shows, its frame's top-left corner must lie in the free area
+(the screen less the panel), so that its title bar can be reached; once
+framed, the window must stay where it opened. A double click on the main
+window's title bar then maximises it to the free area. Closing it brings the
+promotion window, which must open the same way; closing that ends the
+program.
 
 Exit status 0: passed; 1: failed, with the reason on stderr and a screenshot
 in the failures folder."""
@@ -17,6 +19,7 @@ in the failures folder."""
 import subprocess
 import sys
 
+from panel import start_panel
 from quillet import HANG, MAIN_CAPTION, PROMOTION_CAPTION, Quillet, run_reported
 
 # Where on the title bar to double-click, right of the window menu's button.
@@ -34,7 +37,7 @@ def frame_rect(app, window):
     return (x - left, y - top, w + left + right, h + top + bottom), True
 
 
-def watch_opening(app, caption, screen):
+def watch_opening(app, caption, free):
     """Waits for the window and for its frame, checking the window's corner
     at every look from its first show on. Gives the window and its frame."""
     window = app.wait_for_window(caption, HANG)
@@ -47,12 +50,11 @@ def watch_opening(app, caption, screen):
 
     frame = app.poll(lambda: "openbox did not frame the window %r" % caption, framed, HANG,
                      interval=0.01)
-    width, height = screen
+    left, top, width, height = free
     for x, y, _w, _h in seen:
-        if not (0 <= x < width and 0 <= y < height):
-            app.fail("the window %r showed with its top-left corner at %d,%d, off the %dx%d "
-                     "screen (frames seen from its first show: %s)"
-                     % (caption, x, y, width, height, seen))
+        if not (left <= x < left + width and top <= y < top + height):
+            app.fail("the window %r showed with its top-left corner at %d,%d, off the free "
+                     "area %s (frames seen from its first show: %s)" % (caption, x, y, free, seen))
     # Once it has the focus, the window is still where it opened.
     app.activate(window)
     now, _ = frame_rect(app, window)
@@ -61,7 +63,7 @@ def watch_opening(app, caption, screen):
     return window, frame
 
 
-def maximise_from_title_bar(app, window, frame, screen):
+def maximise_from_title_bar(app, window, frame, free):
     """A double click on the title bar, as a user maximises a window whose
     buttons may lie past the screen's right edge."""
     x, y, _w, _h = frame
@@ -76,21 +78,22 @@ def maximise_from_title_bar(app, window, frame, screen):
         return "_NET_WM_STATE_MAXIMIZED_VERT" in state and "_NET_WM_STATE_MAXIMIZED_HORZ" in state
 
     app.poll("a double click on the main window's title bar did not maximise it", maximised, HANG)
-    whole = (0, 0) + tuple(screen)
-    app.poll(lambda: "the maximised main window's frame is %s, not the screen %s"
-             % (frame_rect(app, window)[0], whole),
-             lambda: frame_rect(app, window)[0] == whole, HANG)
+    app.poll(lambda: "the maximised main window's frame is %s, not the free area %s"
+             % (frame_rect(app, window)[0], free),
+             lambda: frame_rect(app, window)[0] == free, HANG)
 
 
-def opening_place(app, screen, scale):
+def opening_place(app, screen, scale, panel):
+    free = start_panel(app.stack, panel) if panel else (0, 0) + screen
     app.launch({"QT_SCALE_FACTOR": scale})
-    main, frame = watch_opening(app, MAIN_CAPTION, screen)
+    main, frame = watch_opening(app, MAIN_CAPTION, free)
     app.main = main
-    print("main window's frame %s on a %dx%d screen at scale %s" % ((frame,) + screen + (scale,)))
-    maximise_from_title_bar(app, main, frame, screen)
+    print("main window's frame %s in the free area %s of a %dx%d screen at scale %s"
+          % ((frame, free) + screen + (scale,)))
+    maximise_from_title_bar(app, main, frame, free)
 
     app.close_through_window_manager(main)
-    promotion, frame = watch_opening(app, PROMOTION_CAPTION, screen)
+    promotion, frame = watch_opening(app, PROMOTION_CAPTION, free)
     print("promotion window's frame %s" % (frame,))
     app.close_through_window_manager(promotion)
     status = app.wait_for_exit(HANG)
@@ -100,14 +103,16 @@ def opening_place(app, screen, scale):
 
 
 def main(argv):
-    if len(argv) != 5:
+    if len(argv) not in (5, 6):
         sys.stderr.write(__doc__)
         return 2
-    bin_dir, failures, size, scale = argv[1:]
+    bin_dir, failures, size, scale = argv[1:5]
+    panel = int(argv[5]) if len(argv) == 6 else 0
     screen = tuple(int(n) for n in size.split("x"))
-    name = "opening_place.%s_scale%s" % (size, scale)
+    name = "opening_place.%s_scale%s" % (size, scale) + ("_panel%d" % panel if panel else "")
     return run_reported(
-        name, lambda stack: opening_place(Quillet(stack, bin_dir, failures, name), screen, scale),
+        name,
+        lambda stack: opening_place(Quillet(stack, bin_dir, failures, name), screen, scale, panel),
         screen="%sx24" % size)
 
 

@@ -1,8 +1,11 @@
 // What the Interactive Lesson II page says about the lessons, checked against
 // the lessons themselves: the best-hand answers it quotes, the pre-flop ranks
 // and value bands, and the sample game's stakes, seats and steps.
+#include <algorithm>
+#include <iterator>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -149,5 +152,101 @@ TEST_F(QuizPage, SampleGameIsTheScriptsHand) {
               std::string::npos);
     EXPECT_NE(text.find("After the last of the " + std::to_string(tutor::demo::kSteps) +
                         " steps the button reads Replay"),
+              std::string::npos);
+}
+
+namespace {
+
+const char* const kRankLetters[] = {"2", "3",  "4", "5", "6", "7", "8",
+                                    "9", "10", "J", "Q", "K", "A"};
+const char* const kRankPlurals[] = {"twos",   "threes", "fours", "fives", "sixes",
+                                    "sevens", "eights", "nines", "tens",  "jacks",
+                                    "queens", "kings",  "aces"};
+
+// The best full house two pocket cards can make with a board, as (rank of
+// the three, rank of the pair), with the pocket ranks that make it; ranks
+// 0 (two) to 12 (ace). Worked out from rank counts alone, independently of
+// the lesson: four of a kind is left out, as the lesson stops at the full house.
+struct BestFullHouse {
+    int three = -1, pair = -1;
+    std::vector<std::pair<int, int>> pockets;
+};
+
+BestFullHouse bestFullHouse(const std::vector<int>& board) {
+    int onBoard[13] = {};
+    for (int key : board) ++onBoard[key % 13];
+    BestFullHouse best;
+    for (int low = 0; low < 13; ++low)
+        for (int high = low; high < 13; ++high) {
+            int count[13];
+            std::copy(std::begin(onBoard), std::end(onBoard), count);
+            ++count[low];
+            ++count[high];
+            if (count[low] > 4 || count[high] > 4) continue;
+            int three = -1, pair = -1;
+            for (int r = 12; r >= 0 && three < 0; --r)
+                if (count[r] == 3) three = r;
+            for (int r = 12; r >= 0 && three >= 0 && pair < 0; --r)
+                if (r != three && count[r] >= 2) pair = r;
+            if (pair < 0 || std::count(std::begin(count), std::end(count), 4) > 0) continue;
+            if (std::make_pair(three, pair) > std::make_pair(best.three, best.pair))
+                best = {three, pair, {}};
+            if (three == best.three && pair == best.pair) best.pockets.emplace_back(high, low);
+        }
+    return best;
+}
+
+}  // namespace
+
+// "Any K makes a full house" names the three of a kind to make; the page
+// must say which pocket makes the best full house on that board, and say it right.
+TEST_F(QuizPage, TwoPairExampleNamesTheBestFullHouse) {
+    const std::size_t from = html.find("<ul id=\"bestexamples\">");
+    ASSERT_NE(from, std::string::npos);
+    const std::string list = html.substr(from, html.find("</ul>", from) - from);
+    static const std::regex item("<li><i>([^<]*)</i>([\\s\\S]*?)</li>");
+    for (std::sregex_iterator m(list.begin(), list.end(), item), e; m != e; ++m) {
+        const std::vector<int> board = boardKeys(pagetext::visibleText((*m)[2]));
+        int ofRank[13] = {}, pairs = 0;
+        for (int key : board) pairs += ++ofRank[key % 13] == 2;
+        if (pairs != 2) continue;
+        const BestFullHouse best = bestFullHouse(board);
+        ASSERT_EQ(best.pockets.size(), 1u) << "one pocket makes the best full house";
+        const auto [high, low] = best.pockets.front();
+        const std::string claim = std::string(kRankLetters[high]) + "-" + kRankLetters[low] +
+                                  " makes the best one, " + kRankPlurals[best.three] + " full of " +
+                                  kRankPlurals[best.pair];
+        EXPECT_NE(text.find(claim), std::string::npos)
+            << "quiz2.html should say \"" << claim << '"';
+        return;
+    }
+    FAIL() << "no example on a board of two pairs";
+}
+
+// The pre-flop rating ranks hands against one random hand; the full-table
+// guide folds K-J offsuit. Both pages that meet the two say what the lesson
+// rates it, in both exercises.
+TEST(PreflopPages, TheLessonsRatingOfAHandTheGuideFoldsIsQuotedRight) {
+    poker::KeyedCollection list;
+    poker::load169(list, TUTOR_DATA_DIR,
+                   [](const std::string& message) { ADD_FAILURE() << message; });
+    const int value = poker::PreflopValue(list, "KJ", false);
+    static const char* const names[] = {"Very Good", "Good", "Average", "Bad", "Very Bad"};
+    const int label = tutor::pickedPairLabel(value);
+    ASSERT_GE(label, 2);
+    ASSERT_LE(label, 6);
+    EXPECT_TRUE(tutor::pairAnswerRight(label, value)) << "the exercises rate K-J offsuit alike";
+    const std::string name = names[label - 2];
+
+    const std::string guide = pagetext::readPage("txprestrategy.html");
+    const std::string table =
+        guide.substr(guide.find("<table>"), guide.find("</table>") - guide.find("<table>"));
+    const std::string played = table.substr(0, table.find("Everything else"));
+    EXPECT_EQ(std::regex_search(played, std::regex("K-J(?! suited)")), false)
+        << "the guide plays K-J offsuit";
+    EXPECT_NE(pagetext::visibleText(guide).find("it rates K-J offsuit " + name + "."),
+              std::string::npos);
+    const std::string quiz = pagetext::visibleText(pagetext::readPage("quiz2.html"));
+    EXPECT_NE(quiz.find("folds K-J offsuit, which this lesson rates " + name + "."),
               std::string::npos);
 }

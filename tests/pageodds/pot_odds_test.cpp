@@ -1,16 +1,18 @@
-#include <algorithm>
 #include <regex>
 #include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "OddsFigures.h"
+#include "PageCards.h"
 #include "PageText.h"
 
 using namespace oddsfigures;
+using pagecards::Card;
+using pagecards::cardsIn;
+using pagecards::makesStraightOrFlush;
 
 namespace {
 
@@ -31,11 +33,11 @@ const BetSize kBetSizes[] = {{1, 4}, {1, 3}, {1, 2}, {2, 3}, {3, 4}, {1, 1}, {2,
 // bet; every other figure of the example must follow from these.
 struct Example {
     std::string heading;
-    std::string text;                              // the section's text after the heading
-    std::vector<std::pair<int, int>> hole, board;  // (rank 0 = two .. 12 = ace, suit)
-    int potBefore = 0;                             // chips in the pot before the opponent's bet
-    int bet = 0;                                   // the opponent's bet, which is also the call
-    int unseen = 0;  // cards the player cannot see: 47 on the flop, 46 on the turn
+    std::string text;               // the section's text after the heading
+    std::vector<Card> hole, board;  // (rank 0 = two .. 12 = ace, suit)
+    int potBefore = 0;              // chips in the pot before the opponent's bet
+    int bet = 0;                    // the opponent's bet, which is also the call
+    int unseen = 0;                 // cards the player cannot see: 47 on the flop, 46 on the turn
     int cardsToCome = 0;
     int outs = 0;  // unseen cards that complete a straight or a flush
 
@@ -47,53 +49,6 @@ struct Example {
 
 // The examples in page order, by the start of their headings.
 const char* const kExampleHeadings[] = {"1.", "2.", "3.", "4."};
-
-// The cards written in a text ("A ♥", "10♠"), in order.
-std::vector<std::pair<int, int>> cardsIn(const std::string& text) {
-    static const std::regex card(
-        "(10|[2-9JQKA]) ?(\xE2\x99\xA3|\xE2\x99\xA6|\xE2\x99\xA0|\xE2\x99\xA5)");
-    static const std::string ranks[] = {"2", "3",  "4", "5", "6", "7", "8",
-                                        "9", "10", "J", "Q", "K", "A"};
-    static const std::string suits[] = {"\xE2\x99\xA3", "\xE2\x99\xA6", "\xE2\x99\xA0",
-                                        "\xE2\x99\xA5"};
-    std::vector<std::pair<int, int>> cards;
-    for (std::sregex_iterator m(text.begin(), text.end(), card), e; m != e; ++m) {
-        int rank = 0, suit = 0;
-        while (ranks[rank] != (*m)[1]) ++rank;
-        while (suits[suit] != (*m)[2]) ++suit;
-        cards.emplace_back(rank, suit);
-    }
-    return cards;
-}
-
-// Five cards of one suit, or five ranks in a row (the ace also low).
-bool makesStraightOrFlush(const std::vector<std::pair<int, int>>& cards) {
-    int ofSuit[4] = {};
-    bool rank[14] = {};  // 0 is the low ace, 1..13 two to ace
-    for (const auto& [r, s] : cards) {
-        if (++ofSuit[s] == 5) return true;
-        rank[r + 1] = true;
-        if (r == 12) rank[0] = true;
-    }
-    for (int low = 0, run = 0; low < 14; ++low) {
-        run = rank[low] ? run + 1 : 0;
-        if (run == 5) return true;
-    }
-    return false;
-}
-
-int drawOuts(const std::vector<std::pair<int, int>>& known) {
-    int outs = 0;
-    for (int r = 0; r < 13; ++r)
-        for (int s = 0; s < 4; ++s) {
-            const std::pair<int, int> card{r, s};
-            if (std::find(known.begin(), known.end(), card) != known.end()) continue;
-            std::vector<std::pair<int, int>> with = known;
-            with.push_back(card);
-            outs += makesStraightOrFlush(with);
-        }
-    return outs;
-}
 
 // Reads the example under `heading` from the page; a failure if its set-up
 // cannot be read.
@@ -108,7 +63,7 @@ Example readExample(const std::string& html, const std::string& heading) {
     }
     ex.text = section.substr(from);
     const std::string setUp = ex.text.substr(0, ex.text.find("Pot odds:"));
-    std::vector<std::pair<int, int>> cards = cardsIn(setUp);
+    std::vector<Card> cards = cardsIn(setUp);
     if (cards.size() != 5 && cards.size() != 6) {
         ADD_FAILURE() << "example " << heading << ": " << cards.size() << " cards in " << setUp;
         return ex;
@@ -123,7 +78,7 @@ Example readExample(const std::string& html, const std::string& heading) {
             ? 2
             : 1;
     if (makesStraightOrFlush(cards)) ADD_FAILURE() << "example " << heading << " is no draw";
-    ex.outs = drawOuts(cards);
+    ex.outs = static_cast<int>(pagecards::drawOuts(cards).size());
 
     static const std::regex pot(
         "The pot holds (\\d+) chips and your opponent (?:bets|goes all in for) (\\d+)");
@@ -292,8 +247,7 @@ TEST_P(WorkedExample, EveryFigureIsOneOfItsOwn) {
                                  percent(ex.hit()),       odds(ex.hit())};
     if (!ex.priceIsRight()) own.insert(std::to_string(impliedChipsNeeded(ex)));
 
-    static const std::regex card(
-        "(10|[2-9JQKA]) ?(\xE2\x99\xA3|\xE2\x99\xA6|\xE2\x99\xA0|\xE2\x99\xA5)");
+    static const std::regex card(pagecards::cardPattern());
     const std::string text = std::regex_replace(ex.text, card, "");
     static const std::regex figure("\\d+(?:\\.\\d+)?(?: %| to 1(?!\\d)(?: on)?)?");
     int seen = 0;

@@ -1,12 +1,18 @@
+#include <regex>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "OddsFigures.h"
+#include "PageCards.h"
 #include "PageText.h"
 
 using namespace oddsfigures;
+using pagecards::Card;
+using pagecards::cardsIn;
+using pagecards::makesStraightOrFlush;
 
 namespace {
 
@@ -23,20 +29,68 @@ struct BetSize {
 };
 const BetSize kBetSizes[] = {{1, 4}, {1, 3}, {1, 2}, {2, 3}, {3, 4}, {1, 1}, {2, 1}};
 
+// A worked example as its own text states it: the cards, the pot and the
+// bet; every other figure of the example must follow from these.
 struct Example {
-    const char* heading;  // start of the example's h3
-    int potBefore;        // chips in the pot before the opponent's bet
-    int bet;              // the opponent's bet, which is also the call
-    int outs;
-    int unseen;       // 47 on the flop, 46 on the turn
-    int cardsToCome;  // cards the call pays to see
+    std::string heading;
+    std::string text;               // the section's text after the heading
+    std::vector<Card> hole, board;  // (rank 0 = two .. 12 = ace, suit)
+    int potBefore = 0;              // chips in the pot before the opponent's bet
+    int bet = 0;                    // the opponent's bet, which is also the call
+    int unseen = 0;                 // cards the player cannot see: 47 on the flop, 46 on the turn
+    int cardsToCome = 0;
+    int outs = 0;  // unseen cards that complete a straight or a flush
+
+    int potAfterBet() const { return potBefore + bet; }
+    Chance need() const { return breakEven(potAfterBet(), bet); }
+    Chance hit() const { return atLeastOne(outs, unseen, cardsToCome); }
+    bool priceIsRight() const { return hit().hits * need().total >= need().hits * hit().total; }
 };
-const Example kExamples[] = {
-    {"1.", 80, 20, 9, 46, 1},
-    {"2.", 60, 60, 4, 47, 1},
-    {"3.", 150, 50, 8, 46, 1},
-    {"4.", 100, 100, 9, 47, 2},
-};
+
+// The examples in page order, by the start of their headings.
+const char* const kExampleHeadings[] = {"1.", "2.", "3.", "4."};
+
+// Reads the example under `heading` from the page; a failure if its set-up
+// cannot be read.
+Example readExample(const std::string& html, const std::string& heading) {
+    Example ex;
+    ex.heading = heading;
+    const std::string section = pagetext::section(html, heading);
+    const std::size_t from = section.find("You hold");
+    if (from == std::string::npos) {
+        ADD_FAILURE() << "example " << heading << " has no \"You hold\"";
+        return ex;
+    }
+    ex.text = section.substr(from);
+    const std::string setUp = ex.text.substr(0, ex.text.find("Pot odds:"));
+    std::vector<Card> cards = cardsIn(setUp);
+    if (cards.size() != 5 && cards.size() != 6) {
+        ADD_FAILURE() << "example " << heading << ": " << cards.size() << " cards in " << setUp;
+        return ex;
+    }
+    ex.hole.assign(cards.begin(), cards.begin() + 2);
+    ex.board.assign(cards.begin() + 2, cards.end());
+    ex.unseen = 52 - static_cast<int>(cards.size());
+    // On the turn one card is to come; on the flop the example says whether
+    // the call sees both.
+    ex.cardsToCome =
+        ex.board.size() == 3 && ex.text.find("both the turn and the river") != std::string::npos
+            ? 2
+            : 1;
+    if (makesStraightOrFlush(cards)) ADD_FAILURE() << "example " << heading << " is no draw";
+    ex.outs = static_cast<int>(pagecards::drawOuts(cards).size());
+
+    static const std::regex pot(
+        "The pot holds (\\d+) chips and your opponent (?:bets|goes all in for) (\\d+)");
+    std::smatch m;
+    if (!std::regex_search(setUp, m, pot)) {
+        ADD_FAILURE() << "example " << heading << " gives no pot and bet: " << setUp;
+        return ex;
+    }
+    ex.potBefore = std::stoi(m[1]);
+    ex.bet = std::stoi(m[2]);
+    return ex;
+}
 
 std::string chips(int n) {
     return std::to_string(n);
@@ -107,59 +161,107 @@ TEST_F(PotPage, RakeRaisesTheIntroductionsBreakEven) {
 // The last example's call is narrow: the same rake turns it into a loss, as
 // the page warns.
 TEST_F(PotPage, RakeTakesTheLastExamplesEdgeAway) {
-    const Example& ex = kExamples[3];
-    const int potAfterBet = ex.potBefore + ex.bet;
-    const Chance hit = atLeastOne(ex.outs, ex.unseen, ex.cardsToCome);
-    const Chance need = breakEvenRaked(potAfterBet, ex.bet);
-    ASSERT_GE(hit.hits * (potAfterBet + ex.bet), ex.bet * hit.total) << "a call without a rake";
+    const Example ex = readExample(html, kExampleHeadings[std::size(kExampleHeadings) - 1]);
+    const Chance hit = ex.hit();
+    const Chance need = breakEvenRaked(ex.potAfterBet(), ex.bet);
+    ASSERT_TRUE(ex.priceIsRight()) << "a call without a rake";
     EXPECT_LT(hit.hits * need.total, need.hits * hit.total) << "a loss with the rake";
-    const std::string text = pagetext::section(html, ex.heading);
-    EXPECT_NE(text.find("A rake can take even this small edge away"), std::string::npos);
+    EXPECT_NE(ex.text.find("A rake can take even this small edge away"), std::string::npos);
 }
 
-TEST_F(PotPage, WorkedExamplesRecomputeToTheShownFigures) {
-    for (const Example& ex : kExamples) {
-        const std::string text = pagetext::section(html, ex.heading);
-        SCOPED_TRACE(std::string("example ") + ex.heading + " " + text.substr(0, 60));
-        ASSERT_FALSE(text.empty());
-        const int potAfterBet = ex.potBefore + ex.bet;
-        const Chance need = breakEven(potAfterBet, ex.bet);
-        const Chance hit = atLeastOne(ex.outs, ex.unseen, ex.cardsToCome);
+class WorkedExample : public PotPage, public ::testing::WithParamInterface<const char*> {};
 
-        EXPECT_NE(text.find("holds " + chips(ex.potBefore) + " chips"), std::string::npos);
-        EXPECT_NE(
-            text.find("the pot is now " + chips(potAfterBet) + " and the call " + chips(ex.bet)),
-            std::string::npos);
-        EXPECT_NE(text.find(chips(potAfterBet) + " to " + chips(ex.bet) + ", or " +
-                            ratioToOne(potAfterBet, ex.bet)),
-                  std::string::npos);
-        EXPECT_NE(text.find("you must win " + percent(need)), std::string::npos);
-        EXPECT_NE(text.find(std::to_string(ex.outs) + " outs"), std::string::npos);
-        EXPECT_NE(text.find(percent(hit) + ", or " + odds(hit) + " against"), std::string::npos);
+// The pot odds, the chance of the draw and the verdict, each worked from the
+// example's own cards, pot and bet.
+TEST_P(WorkedExample, EachStepFollowsFromItsCardsPotAndBet) {
+    const Example ex = readExample(html, GetParam());
+    ASSERT_GT(ex.bet, 0);
+    SCOPED_TRACE(ex.text);
+    EXPECT_NE(ex.text.find("Pot odds: the pot is now " + chips(ex.potAfterBet()) +
+                           " and the call " + chips(ex.bet) + ", so " + chips(ex.potAfterBet()) +
+                           " to " + chips(ex.bet) + ", or " + ratioToOne(ex.potAfterBet(), ex.bet)),
+              std::string::npos)
+        << "pot odds of " << ex.potAfterBet() << " to " << ex.bet;
+    EXPECT_NE(ex.text.find("you must win " + percent(ex.need()) + " of the time"),
+              std::string::npos)
+        << "break even at " << percent(ex.need());
 
-        // The verdict on the price alone; a short price may still be called
-        // on implied odds, which the example must then work out.
-        if (hit.hits * need.total >= need.hits * hit.total) {
-            EXPECT_NE(text.find("call ."), std::string::npos) << "should call";
-            EXPECT_EQ(text.find("fold ."), std::string::npos);
-        } else {
-            EXPECT_NE(text.find("fold ."), std::string::npos) << "should fold";
-        }
+    static const std::regex outs("(\\d+) outs");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(ex.text, m, outs));
+    EXPECT_EQ(std::stoi(m[1]), ex.outs) << "unseen cards that complete the draw";
+    EXPECT_NE(ex.text.find(percent(ex.hit()) + ", or " + odds(ex.hit()) + " against"),
+              std::string::npos)
+        << ex.outs << " outs of " << ex.unseen << " unseen, " << ex.cardsToCome
+        << " card(s) to come: " << percent(ex.hit()) << ", or " << odds(ex.hit()) << " against";
+
+    // A verdict that quotes the two prices quotes this example's.
+    static const std::regex prices(
+        "The pot pays ([\\d.]+ to 1), (more|less) than the ([\\d.]+ to 1) against your draw");
+    if (std::regex_search(ex.text, m, prices)) {
+        EXPECT_EQ(m[1].str(), ratioToOne(ex.potAfterBet(), ex.bet)) << m[0];
+        EXPECT_EQ(m[3].str(), odds(ex.hit())) << m[0];
+        const Chance hit = ex.hit();
+        const bool paysMore = ex.potAfterBet() * hit.hits > ex.bet * (hit.total - hit.hits);
+        EXPECT_EQ(m[2].str(), paysMore ? "more" : "less") << m[0];
+    }
+
+    // The verdict on the price alone; a short price may still be called on
+    // implied odds, which the example must then work out.
+    if (ex.priceIsRight()) {
+        EXPECT_NE(ex.text.find("call ."), std::string::npos) << "should call";
+        EXPECT_EQ(ex.text.find("fold ."), std::string::npos);
+    } else {
+        EXPECT_NE(ex.text.find("fold ."), std::string::npos) << "should fold";
     }
 }
 
-TEST_F(PotPage, ImpliedOddsCoverTheShortfall) {
-    const Example& ex = kExamples[2];
-    const Chance hit = atLeastOne(ex.outs, ex.unseen, 1);
-    const long long misses = hit.total - hit.hits;
-    // Winning W more when the draw comes breaks even when
-    // hits * (pot + W) = misses * call; the page rounds W up to whole chips.
-    const long long owed = misses * ex.bet - hit.hits * (ex.potBefore + ex.bet);
-    ASSERT_GT(owed, 0) << "the example is meant to be short of the price";
-    const long long extra = (owed + hit.hits - 1) / hit.hits;
-    const std::string text = pagetext::section(html, ex.heading);
-    EXPECT_NE(text.find("at least " + std::to_string(extra) + " more chips"), std::string::npos);
+// Winning W more when the draw comes breaks even when
+// hits * (pot + W) = misses * call; the page rounds W up to whole chips.
+long long impliedChipsNeeded(const Example& ex) {
+    const Chance hit = ex.hit();
+    const long long owed = (hit.total - hit.hits) * ex.bet - hit.hits * ex.potAfterBet();
+    return owed <= 0 ? 0 : (owed + hit.hits - 1) / hit.hits;
 }
+
+TEST_P(WorkedExample, ImpliedOddsCoverTheShortfall) {
+    const Example ex = readExample(html, GetParam());
+    static const std::regex more("at least (\\d+) more chips");
+    std::smatch m;
+    if (!std::regex_search(ex.text, m, more)) {
+        EXPECT_EQ(ex.text.find("implied odds"), std::string::npos)
+            << "implied odds without the chips they must bring";
+        return;
+    }
+    ASSERT_FALSE(ex.priceIsRight()) << "implied odds are for a price that is short";
+    EXPECT_EQ(std::stoll(m[1]), impliedChipsNeeded(ex)) << m[0];
+}
+
+// No figure of an example may come from anywhere but its own set-up: a
+// figure copied from the outs table or from another example fails here.
+TEST_P(WorkedExample, EveryFigureIsOneOfItsOwn) {
+    const Example ex = readExample(html, GetParam());
+    std::set<std::string> own = {chips(ex.potBefore),     chips(ex.bet),
+                                 chips(ex.potAfterBet()), ratioToOne(ex.potAfterBet(), ex.bet),
+                                 percent(ex.need()),      std::to_string(ex.outs),
+                                 percent(ex.hit()),       odds(ex.hit())};
+    if (!ex.priceIsRight()) own.insert(std::to_string(impliedChipsNeeded(ex)));
+
+    static const std::regex card(pagecards::cardPattern());
+    const std::string text = std::regex_replace(ex.text, card, "");
+    static const std::regex figure("\\d+(?:\\.\\d+)?(?: %| to 1(?!\\d)(?: on)?)?");
+    int seen = 0;
+    for (std::sregex_iterator f(text.begin(), text.end(), figure), e; f != e; ++f, ++seen)
+        EXPECT_TRUE(own.count(f->str())) << "example " << GetParam() << ": \"" << f->str()
+                                         << "\" does not follow from its pot of " << ex.potBefore
+                                         << ", bet of " << ex.bet << " and " << ex.outs << " outs";
+    EXPECT_GE(seen, 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(TxPot, WorkedExample, ::testing::ValuesIn(kExampleHeadings),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return "Example" + std::to_string(info.index + 1);
+                         });
 
 // Every percentage and every "x to 1" on the odds pages must be a figure the
 // tests above compute, so a figure mistyped in the prose cannot slip through.
@@ -179,9 +281,11 @@ TEST(OddsPages, EveryFigureIsAComputedOne) {
         percents.insert(percent(breakEven(pot + bet, bet)));
         oddsShown.insert(ratioToOne(pot + bet, bet));
     }
-    for (const Example& ex : kExamples) {
-        percents.insert(percent(breakEven(ex.potBefore + ex.bet, ex.bet)));
-        oddsShown.insert(ratioToOne(ex.potBefore + ex.bet, ex.bet));
+    const std::string potPage = pagetext::readPage("txpot.html");
+    for (const char* heading : kExampleHeadings) {
+        const Example ex = readExample(potPage, heading);
+        percents.insert(percent(ex.need()));
+        oddsShown.insert(ratioToOne(ex.potAfterBet(), ex.bet));
     }
     percents.insert(std::to_string(kRakePercent) + " %");  // the rake paragraph
     percents.insert(percent(breakEvenRaked(100, 20)));

@@ -147,6 +147,19 @@ TEST(RankPage, ShowsTheEngineCountOfEveryFiveCardHand) {
     EXPECT_EQ(total->second.count, withThousands(kAllHands));
     EXPECT_EQ(total->second.probability, "100%");
     EXPECT_EQ(rows.size(), std::size(labels) + 2);
+
+    // The sentences around the table give the same counts.
+    const QString text = readPageText("rank.html");
+    const QString allHands = withThousands(kAllHands);
+    const QString straightFlushes =
+        QString::number(counts.byCategory.at(HandCategory::StraightFlush));
+    const QString royal = QString::number(counts.royalFlushes);
+    for (const QString& sentence :
+         QStringList{"One deck gives " + allHands + " different five-card hands.",
+                     "of the " + straightFlushes + " straight flushes, " + royal +
+                         " (one in each suit) are royal.",
+                     "The nine main rows add up to " + allHands + "."})
+        EXPECT_TRUE(text.contains(sentence)) << "rank.html should say: " << sentence.toStdString();
 }
 
 }  // namespace

@@ -133,11 +133,12 @@ TEST_F(PairPage, DealtPairSentenceWorksFromTheDeck) {
 TEST_F(PairPage, SetSentencesWorkFromTheUnseenCards) {
     static const std::regex sentences(
         "(\\d+) cards are unseen and (\\d+) of them match your pair\\. The flop can come in "
-        "([\\d,]+) ways \\(three cards out of (\\d+)\\)\\. It misses both of your cards in "
-        "([\\d,]+) of them \\(three cards out of the other (\\d+)\\)\\. So ([\\d,]+) flops give "
-        "you a set or better .*?: 1 − ([\\d,]+) / ([\\d,]+), about ([\\d.]+ %) ?, or odds of "
-        "([\\d.]+ to 1) against\\. By the river, with all (\\w+) community cards out, the "
-        "chance of a set or better grows to ([\\d.]+ %) \\(([\\d.]+ to 1) against\\)");
+        "([\\d,]+) ways \\(three cards out of (\\d+)\\)\\. It brings neither of those two in "
+        "([\\d,]+) of them \\(three cards out of the other (\\d+)\\)\\. So ([\\d,]+) flops bring "
+        "a card of your rank and give you at least a set .*?: 1 − ([\\d,]+) / ([\\d,]+), about "
+        "([\\d.]+ %) ?, or odds of ([\\d.]+ to 1) against\\. By the river, with all (\\w+) "
+        "community cards out, the chance of catching a card of your rank grows to ([\\d.]+ %) "
+        "\\(([\\d.]+ to 1) against\\)");
     std::smatch m;
     ASSERT_TRUE(std::regex_search(text, m, sentences)) << "no worked chance of a set";
     auto n = [&m](int group) {

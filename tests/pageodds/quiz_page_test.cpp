@@ -72,32 +72,48 @@ class QuizPage : public ::testing::Test {
         html = pagetext::readPage("quiz2.html");
         text = pagetext::visibleText(html);
     }
+    // The best-hand examples: each quoted answer with the board it names.
+    struct Example {
+        std::string quoted;
+        std::vector<int> board;
+    };
+    std::vector<Example> bestHandExamples() const {
+        std::vector<Example> examples;
+        const std::size_t from = html.find("<ul id=\"bestexamples\">");
+        if (from == std::string::npos) return examples;
+        const std::string list = html.substr(from, html.find("</ul>", from) - from);
+        static const std::regex item("<li><i>([^<]*)</i>([\\s\\S]*?)</li>");
+        for (std::sregex_iterator m(list.begin(), list.end(), item), e; m != e; ++m)
+            examples.push_back(
+                {pagetext::visibleText((*m)[1]), boardKeys(pagetext::visibleText((*m)[2]))});
+        return examples;
+    }
+
     std::string html;
     std::string text;
 };
+
+// Boards of two pairs: the answer on them is the one learners doubt.
+bool isTwoPairBoard(const std::vector<int>& board) {
+    int ofRank[13] = {}, pairs = 0;
+    for (int key : board) pairs += ++ofRank[key % 13] == 2;
+    return pairs == 2;
+}
 
 }  // namespace
 
 // Each example of the best-hand list names a board and quotes the answer;
 // the lesson must give that answer for that board.
 TEST_F(QuizPage, BestHandExamplesAreTheLessonsAnswers) {
-    const std::size_t from = html.find("<ul id=\"bestexamples\">");
-    ASSERT_NE(from, std::string::npos);
-    const std::string list = html.substr(from, html.find("</ul>", from) - from);
-    static const std::regex item("<li><i>([^<]*)</i>([\\s\\S]*?)</li>");
-    int seen = 0;
+    const std::vector<Example> examples = bestHandExamples();
     bool twoPairBoard = false;
-    for (std::sregex_iterator m(list.begin(), list.end(), item), e; m != e; ++m, ++seen) {
-        const std::string quoted = pagetext::visibleText((*m)[1]);
-        SCOPED_TRACE(quoted);
-        const std::vector<int> board = boardKeys(pagetext::visibleText((*m)[2]));
-        ASSERT_EQ(board.size(), 5u);
-        EXPECT_EQ(quoted, folded(lessonAnswer(board)));
-        int ofRank[13] = {}, pairs = 0;
-        for (int key : board) pairs += ++ofRank[key % 13] == 2;
-        twoPairBoard = twoPairBoard || pairs == 2;
+    for (const Example& example : examples) {
+        SCOPED_TRACE(example.quoted);
+        ASSERT_EQ(example.board.size(), 5u);
+        EXPECT_EQ(example.quoted, folded(lessonAnswer(example.board)));
+        twoPairBoard = twoPairBoard || isTwoPairBoard(example.board);
     }
-    EXPECT_GE(seen, 3);
+    EXPECT_GE(examples.size(), 3u);
     EXPECT_TRUE(twoPairBoard) << "the answer on a board of two pairs is the one learners doubt";
 }
 
@@ -201,16 +217,9 @@ BestFullHouse bestFullHouse(const std::vector<int>& board) {
 // "Any K makes a full house" names the three of a kind to make; the page
 // must say which pocket makes the best full house on that board, and say it right.
 TEST_F(QuizPage, TwoPairExampleNamesTheBestFullHouse) {
-    const std::size_t from = html.find("<ul id=\"bestexamples\">");
-    ASSERT_NE(from, std::string::npos);
-    const std::string list = html.substr(from, html.find("</ul>", from) - from);
-    static const std::regex item("<li><i>([^<]*)</i>([\\s\\S]*?)</li>");
-    for (std::sregex_iterator m(list.begin(), list.end(), item), e; m != e; ++m) {
-        const std::vector<int> board = boardKeys(pagetext::visibleText((*m)[2]));
-        int ofRank[13] = {}, pairs = 0;
-        for (int key : board) pairs += ++ofRank[key % 13] == 2;
-        if (pairs != 2) continue;
-        const BestFullHouse best = bestFullHouse(board);
+    for (const Example& example : bestHandExamples()) {
+        if (!isTwoPairBoard(example.board)) continue;
+        const BestFullHouse best = bestFullHouse(example.board);
         ASSERT_EQ(best.pockets.size(), 1u) << "one pocket makes the best full house";
         const auto [high, low] = best.pockets.front();
         const std::string claim = std::string(kRankLetters[high]) + "-" + kRankLetters[low] +

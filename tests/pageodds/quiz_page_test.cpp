@@ -232,30 +232,40 @@ TEST_F(QuizPage, TwoPairExampleNamesTheBestFullHouse) {
     FAIL() << "no example on a board of two pairs";
 }
 
-// The pre-flop rating ranks hands against one random hand; the full-table
-// guide folds K-J offsuit. Both pages that meet the two say what the lesson
-// rates it, in both exercises.
-TEST(PreflopPages, TheLessonsRatingOfAHandTheGuideFoldsIsQuotedRight) {
+// The pre-flop rating ranks hands against one random hand, the guide is for
+// a full table: the pages that meet both quote the lesson's label of hands
+// the two judge differently (the same label in both exercises), and the
+// guide's playing groups leave out K-J offsuit.
+TEST(PreflopPages, TheLessonsRatingsOfHandsTheGuideJudgesOtherwiseAreQuotedRight) {
     poker::KeyedCollection list;
     poker::load169(list, TUTOR_DATA_DIR,
                    [](const std::string& message) { ADD_FAILURE() << message; });
-    const int value = poker::PreflopValue(list, "KJ", false);
-    static const char* const names[] = {"Very Good", "Good", "Average", "Bad", "Very Bad"};
-    const int label = tutor::pickedPairLabel(value);
-    ASSERT_GE(label, 2);
-    ASSERT_LE(label, 6);
-    EXPECT_TRUE(tutor::pairAnswerRight(label, value)) << "the exercises rate K-J offsuit alike";
-    const std::string name = names[label - 2];
+    auto labelOf = [&list](const std::string& hand, bool suited) -> std::string {
+        static const char* const names[] = {"Very Good", "Good", "Average", "Bad", "Very Bad"};
+        const int value = poker::PreflopValue(list, hand, suited);
+        const int label = tutor::pickedPairLabel(value);
+        if (label < 2 || label > 6 || !tutor::pairAnswerRight(label, value))
+            return "no single label";
+        return names[label - 2];
+    };
+    const std::string kingJack = labelOf("KJ", false);
+    const std::string deuces = labelOf("22", false);
+    EXPECT_EQ(labelOf("76", true), deuces) << "the page gives 2-2 and 7-6 suited one label";
 
     const std::string guide = pagetext::readPage("txprestrategy.html");
     const std::string table =
         guide.substr(guide.find("<table>"), guide.find("</table>") - guide.find("<table>"));
     const std::string played = table.substr(0, table.find("Everything else"));
-    EXPECT_EQ(std::regex_search(played, std::regex("K-J(?! suited)")), false)
+    EXPECT_FALSE(std::regex_search(played, std::regex("K-J(?! suited)")))
         << "the guide plays K-J offsuit";
-    EXPECT_NE(pagetext::visibleText(guide).find("it rates K-J offsuit " + name + "."),
-              std::string::npos);
+    EXPECT_NE(played.find("6-6 to 2-2"), std::string::npos);
+    EXPECT_NE(pagetext::visibleText(guide).find("it rates K-J offsuit " + kingJack +
+                                                ", but 2-2 and 7-6 suited " + deuces + "."),
+              std::string::npos)
+        << "txprestrategy.html should quote K-J offsuit as " << kingJack
+        << ", 2-2 and 7-6 suited as " << deuces;
     const std::string quiz = pagetext::visibleText(pagetext::readPage("quiz2.html"));
-    EXPECT_NE(quiz.find("folds K-J offsuit, which this lesson rates " + name + "."),
-              std::string::npos);
+    EXPECT_NE(quiz.find("folds K-J offsuit, which this lesson rates " + kingJack + "."),
+              std::string::npos)
+        << "quiz2.html should quote K-J offsuit as " << kingJack;
 }

@@ -90,13 +90,24 @@ QPainterPath suitPath(int suit) {
 }
 
 // The suit sign of a card's corner index, filling [-1, 1] x [-1, 1]. Under
-// the rank it is only about nine pixels tall, so the club and the spade are
-// drawn for that size: the club's three leaves stand apart enough to leave a
-// notch between them, the spade narrows to a sharp point; hearts and
-// diamonds keep their pip shapes.
+// the rank it is only about nine pixels tall, so the signs are drawn for
+// that size: the club's three leaves stand apart enough to leave a notch
+// between them, the spade narrows to a sharp point; the heart keeps its pip
+// shape. A diamond that small is all tips, with little solid ink between
+// them, so it runs on below the square, to a height of 2.25, as narrow
+// for that height as the pip; it starts at the square's top, clear of the
+// rank.
 QPainterPath cornerSuitPath(int suit) {
-    if (suit == 1 || suit == 2) return suitPath(suit);
+    if (suit == 2) return suitPath(suit);
     QPainterPath p;
+    if (suit == 1) {
+        p.moveTo(0, -1);
+        p.lineTo(0.8, 0.125);
+        p.lineTo(0, 1.25);
+        p.lineTo(-0.8, 0.125);
+        p.closeSubpath();
+        return p;
+    }
     p.setFillRule(Qt::WindingFill);
     if (suit == 0) {
         p.addEllipse(QPointF(0, -0.56), 0.44, 0.44);

@@ -90,13 +90,24 @@ QPainterPath suitPath(int suit) {
 }
 
 // The suit sign of a card's corner index, filling [-1, 1] x [-1, 1]. Under
-// the rank it is only about nine pixels tall, so the club and the spade are
-// drawn for that size: the club's three leaves stand apart enough to leave a
-// notch between them, the spade narrows to a sharp point; hearts and
-// diamonds keep their pip shapes.
+// the rank it is only about nine pixels tall, so the signs are drawn for
+// that size: the club's three leaves stand apart enough to leave a notch
+// between them, the spade narrows to a sharp point; the heart keeps its pip
+// shape. A diamond that small is all tips, with little solid ink between
+// them, so it runs on below the square, to a height of 2.25, as narrow
+// for that height as the pip; it starts at the square's top, clear of the
+// rank.
 QPainterPath cornerSuitPath(int suit) {
-    if (suit == 1 || suit == 2) return suitPath(suit);
+    if (suit == 2) return suitPath(suit);
     QPainterPath p;
+    if (suit == 1) {
+        p.moveTo(0, -1);
+        p.lineTo(0.8, 0.125);
+        p.lineTo(0, 1.25);
+        p.lineTo(-0.8, 0.125);
+        p.closeSubpath();
+        return p;
+    }
     p.setFillRule(Qt::WindingFill);
     if (suit == 0) {
         p.addEllipse(QPointF(0, -0.56), 0.44, 0.44);
@@ -171,14 +182,14 @@ void drawBlank(QPainter& p, const QColor& fill) {
     p.drawRoundedRect(QRectF(0.4, 0.4, kW - 0.8, kH - 0.8), kCorner, kCorner);
 }
 
-// Runs draw once upright and once turned round the card's centre, for the
-// two ends of a card.
+// Runs draw once upright and once turned round the centre of a card of
+// size card, for the two ends of a card.
 template <typename Draw>
-void atBothEnds(QPainter& p, Draw draw) {
+void atBothEnds(QPainter& p, Draw draw, QSizeF card = QSizeF(kW, kH)) {
     for (int turn = 0; turn < 2; ++turn) {
         p.save();
         if (turn == 1) {
-            p.translate(kW, kH);
+            p.translate(card.width(), card.height());
             p.rotate(180);
         }
         draw();
@@ -186,19 +197,49 @@ void atBothEnds(QPainter& p, Draw draw) {
     }
 }
 
+// Where a corner index lies, from the card's corner.
+struct CornerIndex {
+    QRectF rankBox;
+    qreal rankPixels;  // the font of a one-letter rank
+    qreal tenPixels;   // of the 10
+    QPointF signCentre;
+    qreal signHalf;  // half the sign's square
+};
+
+// At 71 x 96, scaled with the card: nine pixels square on whole pixels, so
+// that the sign and the rank both stay inside the strip a card covered by
+// the next one in a hand still shows.
+constexpr CornerIndex kCardIndex{{0.5, 1.5, 14, 13}, 12.5, 11.0, {7.5, 20.5}, 4.5};
+
+// Scaled with a smaller card, such as the table's, the index would come out
+// soft and too small to tell a club from a spade: from this width up to the
+// design's it keeps its size in the card's own pixels, the sign nine pixels
+// square on whole pixels (an odd width, so that the spade's point and the
+// stems are one pixel), drawn tighter into the corner. Below it (an icon)
+// there is no room for it, and everything scales.
+constexpr CornerIndex kSmallCardIndex{{0.5, 1, 12, 11}, 11.0, 9.5, {6.5, 16.5}, 4.5};
+constexpr qreal kSmallIndexFromWidth = 40;
+constexpr qreal kSmallIndexBelowWidth = kW;
+
+bool takesSmallIndex(QSizeF card) {
+    return card.width() >= kSmallIndexFromWidth && card.width() < kSmallIndexBelowWidth;
+}
+
 // Rank above the suit sign, in the top-left corner; drawn again turned round
-// for the bottom-right one.
-void drawIndex(QPainter& p, int rank, int suit) {
+// for the bottom-right one. The painter is in the index's units, card the
+// card's size in them.
+void drawIndex(QPainter& p, int rank, int suit, const CornerIndex& index, QSizeF card) {
     const QString text = rankText(rank);
-    atBothEnds(p, [&] {
-        p.setPen(suitColour(suit));
-        p.setFont(cardFont(text.size() > 1 ? 11.0 : 12.5));
-        p.drawText(QRectF(0.5, 1.5, 14, 13), Qt::AlignCenter, text);
-        // Nine pixels square at 71 x 96, on whole pixels, so that the sign
-        // and the rank both stay inside the strip a card covered by the next
-        // one in a hand still shows.
-        drawSuitShape(p, cornerSuitPath(suit), suit, 7.5, 20.5, 4.5);
-    });
+    atBothEnds(
+        p,
+        [&] {
+            p.setPen(suitColour(suit));
+            p.setFont(cardFont(text.size() > 1 ? index.tenPixels : index.rankPixels));
+            p.drawText(index.rankBox, Qt::AlignCenter, text);
+            drawSuitShape(p, cornerSuitPath(suit), suit, index.signCentre.x(), index.signCentre.y(),
+                          index.signHalf);
+        },
+        card);
 }
 
 // Pip positions for two to ten: column (0 left, 1 middle, 2 right) and a row
@@ -242,9 +283,10 @@ void drawPips(QPainter& p, int rank, int suit) {
 }
 
 // A court card: a framed panel with the letter twice, head to foot, and the
-// suit between them.
-void drawCourt(QPainter& p, int rank, int suit) {
-    const QRectF frame(15.5, 12.5, kW - 31.0, kH - 25.0);
+// suit between them; the panel stands at least inset from the card's sides.
+void drawCourt(QPainter& p, int rank, int suit, qreal inset) {
+    inset = std::max(inset, 15.5);
+    const QRectF frame(inset, 12.5, kW - 2 * inset, kH - 25.0);
     QLinearGradient fill(frame.topLeft(), frame.bottomRight());
     fill.setColorAt(0, QColor(0xFB, 0xF0, 0xC8));
     fill.setColorAt(1, QColor(0xF0, 0xD8, 0x8C));
@@ -267,17 +309,29 @@ void drawCourt(QPainter& p, int rank, int suit) {
     });
 }
 
-void drawFace(QPainter& p, int cardId) {
+// The face of a card of size card, the painter in the card's pixels. The
+// card is the 71 x 96 design scaled to that size; a small card's index keeps
+// its own size.
+void drawFace(QPainter& p, int cardId, QSizeF card) {
     const int rank = cardId / 4 + 1;
     const int suit = cardId % 4;
+    const bool smallIndex = takesSmallIndex(card);
+    const qreal sx = card.width() / kW;
+    p.save();
+    p.scale(sx, card.height() / kH);
     drawBlank(p, Qt::white);
-    drawIndex(p, rank, suit);
-    if (rank == 1)
+    if (!smallIndex) drawIndex(p, rank, suit, kCardIndex, QSizeF(kW, kH));
+    if (rank == 1) {
         drawPip(p, suit, kW / 2, kH / 2, 15.0);
-    else if (rank >= 11)
-        drawCourt(p, rank, suit);
-    else
+    } else if (rank >= 11) {
+        // The panel keeps a pixel and a half clear of a small index's sign.
+        const qreal signRight = kSmallCardIndex.signCentre.x() + kSmallCardIndex.signHalf;
+        drawCourt(p, rank, suit, smallIndex ? (signRight + 1.5) / sx : 0);
+    } else {
         drawPips(p, rank, suit);
+    }
+    p.restore();
+    if (smallIndex) drawIndex(p, rank, suit, kSmallCardIndex, card);
 }
 
 void drawBack(QPainter& p) {
@@ -333,11 +387,18 @@ QPixmap render(Kind kind, int cardId, QSize devicePixels, qreal ratio) {
         QPainter p(&pixmap);
         p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                          QPainter::SmoothPixmapTransform);
-        p.scale(devicePixels.width() / kW, devicePixels.height() / kH);
-        switch (kind) {
-        case Kind::Face: drawFace(p, cardId); break;
-        case Kind::Back: drawBack(p); break;
-        case Kind::Placeholder: drawPlaceholder(p); break;
+        // The card's own pixels first, so that a face can lay out its index
+        // in them; the rest of the picture is the design scaled to the card.
+        const QSizeF card(devicePixels.width() / ratio, devicePixels.height() / ratio);
+        p.scale(ratio, ratio);
+        if (kind == Kind::Face) {
+            drawFace(p, cardId, card);
+        } else {
+            p.scale(card.width() / kW, card.height() / kH);
+            if (kind == Kind::Back)
+                drawBack(p);
+            else
+                drawPlaceholder(p);
         }
     }
     pixmap.setDevicePixelRatio(ratio);
@@ -376,11 +437,13 @@ bool CardRenderer::draw(QPainter& painter, const QRectF& target, int cardId, boo
     const QTransform t = painter.worldTransform();
     const qreal sx = std::hypot(t.m11(), t.m12());
     const qreal sy = std::hypot(t.m21(), t.m22());
-    const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    if (!(dpr > 0) || !std::isfinite(dpr)) dpr = 1.0;
     const QSize device(devicePixelsFor(target.width() * sx * dpr),
                        devicePixelsFor(target.height() * sy * dpr));
-    const qreal ratio = target.width() > 0 ? device.width() / target.width() : 1.0;
-    const QPixmap pixmap = render(kind, cardId, device, ratio);
+    // Rendered for the card's size in the painter's pixels (a table card is
+    // a card of its own size, not a shrunk lesson card) at the device's ratio.
+    const QPixmap pixmap = render(kind, cardId, device, dpr);
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(target, pixmap, QRectF(pixmap.rect()));

@@ -9,6 +9,7 @@
 #include <QRect>
 
 #include "platform/CardRenderer.h"
+#include "support/CardInk.h"
 #include "support/PixelMeasures.h"
 
 namespace tutor {
@@ -35,41 +36,13 @@ QImage onWhite(int cardId, qreal ratio) {
     return img;
 }
 
-// How much of a pixel the ink covers, 0 to 1: the black and the red ink both
-// take out the green.
-double coverage(QRgb pixel) {
-    return std::clamp((255 - qGreen(pixel)) / 235.0, 0.0, 1.0);
-}
-
-bool inked(QRgb pixel) {
-    return coverage(pixel) >= 0.25;
-}
-
 // The ink of a face's top-left index at ratio 1, as the boxes of the runs of
 // inked rows, top to bottom: the rank, then the suit sign. The columns run
 // from the one right of the card's edge to one past the strip (under the
 // covering card's edge, where ink that spills out of the strip shows); the
 // rows start below the rounded corner.
 std::vector<QRect> indexBands(const QImage& card) {
-    std::vector<QRect> bands;
-    bool inBand = false;
-    for (int y = 4; y < 48; ++y) {
-        int left = -1, right = -1;
-        for (int x = 1; x <= kStrip; ++x)
-            if (inked(card.pixel(x, y))) {
-                if (left < 0) left = x;
-                right = x;
-            }
-        if (left < 0) {
-            inBand = false;
-        } else if (inBand) {
-            bands.back() = bands.back().united(QRect(left, y, right - left + 1, 1));
-        } else {
-            bands.push_back(QRect(left, y, right - left + 1, 1));
-            inBand = true;
-        }
-    }
-    return bands;
+    return test::inkBands(card, QRect(1, 4, kStrip, 44));
 }
 
 QRect cornerSign(int cardId) {
@@ -107,13 +80,9 @@ TEST(CardCorner, RankAndSignFitTheStripACoveredCardShows) {
 // Pixels of the two signs whose ink differs by half a pixel or more, over
 // the box both lie in.
 int differingPixels(int first, int second) {
-    const QImage a = onWhite(first, 1.0), b = onWhite(second, 1.0);
     const QRect box = cornerSign(first).united(cornerSign(second));
-    int n = 0;
-    for (int y = box.top(); y <= box.bottom(); ++y)
-        for (int x = box.left(); x <= box.right(); ++x)
-            if (std::abs(coverage(a.pixel(x, y)) - coverage(b.pixel(x, y))) >= 0.5) ++n;
-    return n;
+    return test::differingPixels(onWhite(first, 1.0), box.topLeft(), onWhite(second, 1.0),
+                                 box.topLeft(), box.size());
 }
 
 // Three round leaves against one pointed one: at ratio 1 the club and the
@@ -126,6 +95,19 @@ TEST(CardCorner, ClubAndSpadeSignsDifferAtAGlance) {
         ASSERT_FALSE(club.isEmpty());
         const int differ = differingPixels(cardOf(rank, 0), cardOf(rank, 3));
         EXPECT_GE(differ, 6) << "of a " << club.width() << " x " << club.height() << " sign";
+    }
+}
+
+// A diamond as tall as the other signs is all tips, with little solid ink
+// between them: five by seven pixels of it beside a heart of nine by eight.
+// Its solid body is eight pixels tall or more, and narrower than tall.
+TEST(CardCorner, DiamondSignHasEightPixelsOfSolidInkInHeight) {
+    for (int rank = 1; rank <= 13; ++rank) {
+        SCOPED_TRACE(testing::Message() << "rank " << rank);
+        const int id = cardOf(rank, 1);
+        const QRect solid = test::solidBox(onWhite(id, 1.0), cornerSign(id));
+        EXPECT_GE(solid.height(), 8) << testing::PrintToString(solid);
+        EXPECT_LT(solid.width(), solid.height()) << testing::PrintToString(solid);
     }
 }
 

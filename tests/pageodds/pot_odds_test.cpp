@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <regex>
 #include <set>
 #include <string>
@@ -8,6 +9,7 @@
 #include "OddsFigures.h"
 #include "PageCards.h"
 #include "PageText.h"
+#include "tools/make169/SevenCardEval.h"
 
 using namespace oddsfigures;
 using pagecards::Card;
@@ -166,7 +168,76 @@ TEST_F(PotPage, RakeTakesTheLastExamplesEdgeAway) {
     const Chance need = breakEvenRaked(ex.potAfterBet(), ex.bet);
     ASSERT_TRUE(ex.priceIsRight()) << "a call without a rake";
     EXPECT_LT(hit.hits * need.total, need.hits * hit.total) << "a loss with the rake";
-    EXPECT_NE(ex.text.find("A rake can take even this small edge away"), std::string::npos);
+    EXPECT_NE(ex.text.find("a rake can take even this small edge away"), std::string::npos);
+}
+
+namespace {
+
+// The caller's share of the pot when the turn and the river both come, over
+// every pair of unseen cards: a win counts whole, a tie half. Judged by the
+// seven-card evaluator of the starting-hand tool, not by the tutor's engine.
+Chance showdownShare(const std::vector<Card>& caller, const std::vector<Card>& opponent,
+                     const std::vector<Card>& board) {
+    std::vector<Card> seen = caller;
+    seen.insert(seen.end(), opponent.begin(), opponent.end());
+    seen.insert(seen.end(), board.begin(), board.end());
+    std::vector<Card> unseen;
+    for (int rank = 0; rank < 13; ++rank)
+        for (int suit = 0; suit < 4; ++suit)
+            if (std::find(seen.begin(), seen.end(), Card{rank, suit}) == seen.end())
+                unseen.push_back({rank, suit});
+    auto strength = [&board](const std::vector<Card>& hole, Card turn, Card river) {
+        make169::SuitMasks masks{};
+        for (const std::vector<Card>& part : {hole, board, std::vector<Card>{turn, river}})
+            for (const auto& [rank, suit] : part) masks[suit] |= std::uint16_t(1u << rank);
+        return make169::strengthOf(masks);
+    };
+    long long halves = 0, deals = 0;
+    for (std::size_t i = 0; i < unseen.size(); ++i)
+        for (std::size_t j = i + 1; j < unseen.size(); ++j, ++deals) {
+            const auto mine = strength(caller, unseen[i], unseen[j]);
+            const auto theirs = strength(opponent, unseen[i], unseen[j]);
+            halves += mine > theirs ? 2 : mine == theirs ? 1 : 0;
+        }
+    return {halves, 2 * deals};
+}
+
+bool atLeast(Chance a, Chance b) {
+    return a.hits * b.total >= b.hits * a.total;
+}
+
+}  // namespace
+
+// The last example counts every card of its suit as a win. The page says
+// the call is no longer right against a set or an ace with the king of that
+// suit; against a plain ace the call stands.
+TEST_F(PotPage, LastExamplesCallFailsAgainstASetOrTheKingOfItsSuit) {
+    const Example ex = readExample(html, kExampleHeadings[std::size(kExampleHeadings) - 1]);
+    ASSERT_EQ(ex.board.size(), 3u);
+    ASSERT_EQ(ex.hole[0].second, ex.hole[1].second) << "a flush draw";
+    const int suit = ex.hole[0].second, ace = 12, king = 11;
+    std::vector<Card> seen = ex.hole;
+    seen.insert(seen.end(), ex.board.begin(), ex.board.end());
+    auto unseenOf = [&seen](int rank, int notSuit) {
+        std::vector<Card> cards;
+        for (int s = 0; s < 4; ++s)
+            if (s != notSuit && std::find(seen.begin(), seen.end(), Card{rank, s}) == seen.end())
+                cards.push_back({rank, s});
+        return cards;
+    };
+    const Card otherAce = unseenOf(ace, suit).at(0);
+    EXPECT_TRUE(atLeast(showdownShare(ex.hole, {otherAce, unseenOf(king, suit).at(0)}, ex.board),
+                        ex.need()))
+        << "against an ace without the king of the suit the call stands";
+    EXPECT_FALSE(atLeast(showdownShare(ex.hole, {otherAce, {king, suit}}, ex.board), ex.need()))
+        << "an ace with the king of the suit";
+    for (const Card& card : ex.board) {
+        const std::vector<Card> pair = unseenOf(card.first, suit);
+        if (pair.size() < 2) continue;
+        EXPECT_FALSE(atLeast(showdownShare(ex.hole, {pair[0], pair[1]}, ex.board), ex.need()))
+            << "a set of rank " << card.first;
+    }
+    EXPECT_NE(ex.text.find("Against a set, or an ace with the K"), std::string::npos);
 }
 
 class WorkedExample : public PotPage, public ::testing::WithParamInterface<const char*> {};

@@ -209,9 +209,21 @@ class Quillet:
         self.xdotool("windowactivate", "--sync", window)
 
     def close_through_window_manager(self, window):
-        """Alt+F4: openbox asks the window to close (WM_DELETE_WINDOW)."""
+        """Alt+F4: openbox asks the window to close (WM_DELETE_WINDOW). Waits
+        until the window is off the screen."""
         self.activate(window)
         self.xdotool("key", "--clearmodifiers", "alt+F4")
+        self.poll(lambda: "Alt+F4 did not close the window %r" % self.window_name(window),
+                  lambda: not self.is_viewable(window), HANG)
+
+    def is_viewable(self, window):
+        """Whether the window is mapped and shown; a window that is gone is not."""
+        out = subprocess.run(["xwininfo", "-id", str(window)], env=self.stack.env(),
+                             capture_output=True, text=True, timeout=HANG).stdout
+        return "IsViewable" in out
+
+    def window_name(self, window):
+        return self.xdotool("getwindowname", window, check=False).strip() or window
 
     def click(self, x, y, window=None):
         self.xdotool("mousemove", "--window", window or self.main, int(x), int(y), "click", "1")

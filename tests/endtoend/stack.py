@@ -5,6 +5,7 @@ the stack closes, also after a failure or a signal."""
 
 import os
 import random
+import re
 import shutil
 import signal
 import subprocess
@@ -134,10 +135,65 @@ class Stack:
             out = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env(),
                                  capture_output=True, text=True).stdout
             if "window id" in out:
+                self._prime_keyboard()
                 return
             time.sleep(0.05)
         raise StackError("cannot start the window manager openbox on %s\n%s"
                          % (self.display, self.read_log("openbox")))
+
+    def _prime_keyboard(self):
+        """The display's first key from xdotool switches the server's core
+        keyboard to the XTEST device, whose keyboard map is another; openbox
+        then lets go of its key bindings and grabs them anew. A key that
+        comes in between reaches the focused window instead of openbox, and
+        an Alt+F4 sent then closes nothing. So a key no one reads goes first,
+        before any program runs, and the stack waits until openbox has dealt
+        with it. The first answer also shows openbox past its start: it
+        announces itself on the root window before it handles requests."""
+        count = self._desktop_count()
+        self._answered(count + 1)
+        self._xdotool("key", "shift")
+        self._answered(count)
+
+    def _answered(self, desktops):
+        """Asks openbox for that many desktops and waits until it has set the
+        count on the root window: it has then handled all it was sent before
+        the request, its key grabs included. Asks again while the count is
+        not there: a request that came early in openbox's start was seen to
+        go unanswered, and asking twice is harmless."""
+        deadline = time.monotonic() + STARTS_WITHIN
+        while True:
+            self._xdotool("set_num_desktops", desktops)
+            asked = time.monotonic()
+            while time.monotonic() - asked < 1.0:
+                if self._desktop_count() == desktops:
+                    return
+                time.sleep(0.02)
+            if time.monotonic() > deadline:
+                raise StackError("the window manager openbox on %s did not answer a request for "
+                                 "%d desktops\n%s" % (self.display, desktops, self.read_log("openbox")))
+
+    def _desktop_count(self):
+        """The number of desktops openbox has set on the root window, waiting
+        for it to set one as it starts."""
+        deadline = time.monotonic() + STARTS_WITHIN
+        while True:
+            out = subprocess.run(["xprop", "-root", "_NET_NUMBER_OF_DESKTOPS"], env=self.env(),
+                                 capture_output=True, text=True, timeout=STARTS_WITHIN).stdout
+            numbers = re.findall(r"= (\d+)", out)
+            if numbers:
+                return int(numbers[0])
+            if time.monotonic() > deadline:
+                raise StackError("the window manager openbox on %s set no number of desktops: %r\n%s"
+                                 % (self.display, out.strip(), self.read_log("openbox")))
+            time.sleep(0.02)
+
+    def _xdotool(self, *args):
+        out = subprocess.run(["xdotool"] + [str(a) for a in args], env=self.env(),
+                             capture_output=True, text=True, timeout=STARTS_WITHIN)
+        if out.returncode != 0:
+            raise StackError("xdotool %s failed on %s: %s"
+                             % (" ".join(map(str, args)), self.display, out.stderr.strip()))
 
     # -- the audio server -----------------------------------------------------
 

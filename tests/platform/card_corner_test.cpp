@@ -111,16 +111,6 @@ TEST(CardCorner, DiamondSignHasEightPixelsOfSolidInkInHeight) {
     }
 }
 
-// The ratio-1 picture drawn up to size, smoothed or with its pixels repeated,
-// as a painter draws a picture made too small.
-QImage blownUp(const QImage& small, QSize size, bool smooth) {
-    QImage big(size, QImage::Format_RGB32);
-    QPainter p(&big);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
-    p.drawImage(big.rect(), small);
-    return big;
-}
-
 // On a screen of ratio 1.5 or 2 the sign is drawn at the screen's pixels: it
 // is clearly crisper than the ratio-1 sign blown up to the same size.
 TEST(CardCorner, SignsAreCrispAtHigherRatios) {
@@ -135,7 +125,7 @@ TEST(CardCorner, SignsAreCrispAtHigherRatios) {
                 const QRect sign = cornerSign(id).adjusted(-1, -1, 1, 1);
                 ASSERT_FALSE(sign.isEmpty());
                 QImage shown = onWhite(id, ratio);
-                QImage blown = blownUp(onWhite(id, 1.0), shown.size(), smooth);
+                QImage blown = test::blownUp(onWhite(id, 1.0), shown.size(), smooth);
                 shown.setDevicePixelRatio(ratio);
                 blown.setDevicePixelRatio(ratio);
                 EXPECT_FALSE(

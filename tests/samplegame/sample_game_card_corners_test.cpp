@@ -144,16 +144,6 @@ TEST_F(TableCardCorners, ClubSignsDifferFromTheSpadeSign) {
     }
 }
 
-// The ratio-1 picture drawn up to size, smoothed or with its pixels
-// repeated, as a painter draws a picture made too small.
-QImage blownUp(const QImage& small, QSize size, bool smooth) {
-    QImage big(size, QImage::Format_RGB32);
-    QPainter p(&big);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
-    p.drawImage(big.rect(), small);
-    return big;
-}
-
 // Above ratio 1 each sign is drawn at the screen's pixels: clearly crisper
 // than the table's ratio-1 sign blown up, smoothed or, at a whole ratio,
 // with its pixels repeated.
@@ -168,7 +158,7 @@ TEST_F(TableCardCorners, SignsAreCrispAboveRatioOne) {
             const QRect sign = cornerSign(small, 1.0).adjusted(-1, -1, 1, 1);
             ASSERT_FALSE(sign.isEmpty());
             QImage img = shown(card);
-            QImage blown = blownUp(small, img.size(), smooth);
+            QImage blown = test::blownUp(small, img.size(), smooth);
             img.setDevicePixelRatio(ratio);
             blown.setDevicePixelRatio(ratio);
             EXPECT_FALSE(

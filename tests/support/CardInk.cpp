@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QPainter>
+
 namespace tutor::test {
 
 double inkCoverage(QRgb pixel) {
@@ -55,6 +57,14 @@ int differingPixels(const QImage& a, QPoint aAt, const QImage& b, QPoint bAt, QS
             if (std::abs(inkA - inkB) >= 0.5) ++n;
         }
     return n;
+}
+
+QImage blownUp(const QImage& small, QSize size, bool smooth) {
+    QImage big(size, QImage::Format_RGB32);
+    QPainter p(&big);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+    p.drawImage(big.rect(), small);
+    return big;
 }
 
 }  // namespace tutor::test

@@ -31,4 +31,9 @@ QRect solidBox(const QImage& image, const QRect& area);
 // region of a at aAt and that of b at bAt.
 int differingPixels(const QImage& a, QPoint aAt, const QImage& b, QPoint bAt, QSize size);
 
+// A ratio-1 picture drawn up to size, smoothed or with its pixels repeated,
+// as a painter draws a picture made too small: what a crisp sign is measured
+// against.
+QImage blownUp(const QImage& small, QSize size, bool smooth);
+
 }  // namespace tutor::test

@@ -13,6 +13,11 @@ using namespace oddsfigures;
 
 namespace {
 
+// A number a sentence's match captured, thousands separators and all.
+long long matchedNumber(const std::smatch& m, int group) {
+    return std::stoll(std::regex_replace(m[group].str(), std::regex(","), ""));
+}
+
 class PairPage : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -104,9 +109,7 @@ TEST_F(PairPage, DealtPairSentenceWorksFromTheDeck) {
         "(\\d+) hands, and pocket aces only once in (\\d+) hands");
     std::smatch m;
     ASSERT_TRUE(std::regex_search(text, m, sentence)) << "no worked count of dealt pairs";
-    auto n = [&m](int group) {
-        return std::stoll(std::regex_replace(m[group].str(), std::regex(","), ""));
-    };
+    auto n = [&m](int group) { return matchedNumber(m, group); };
     const long long hands = n(1), deck = n(2), ranks = n(6), ways = n(7), pairs = n(9);
     EXPECT_EQ(n(3), deck);
     EXPECT_EQ(n(4), deck - 1);
@@ -141,9 +144,7 @@ TEST_F(PairPage, SetSentencesWorkFromTheUnseenCards) {
         "\\(([\\d.]+ to 1) against\\)");
     std::smatch m;
     ASSERT_TRUE(std::regex_search(text, m, sentences)) << "no worked chance of a set";
-    auto n = [&m](int group) {
-        return std::stoll(std::regex_replace(m[group].str(), std::regex(","), ""));
-    };
+    auto n = [&m](int group) { return matchedNumber(m, group); };
     const int unseen = static_cast<int>(n(1)), matching = static_cast<int>(n(2));
     EXPECT_EQ(unseen, 52 - 2);
     EXPECT_EQ(matching, 4 - 2);

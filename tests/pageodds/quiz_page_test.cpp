@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "OddsFigures.h"
+#include "PageCards.h"
 #include "PageText.h"
 #include "engine/KeyedCollection.h"
 #include "engine/PreflopList.h"
@@ -34,21 +35,11 @@ std::string folded(const std::string& text) {
 }
 
 // The board keys of cards written on the page ("3♣ 3 ♦ 7♠ ..."): keyboard
-// rows clubs, diamonds, spades, hearts; columns 2 to ace.
+// rows clubs, diamonds, spades, hearts (the written cards' suit order);
+// columns 2 to ace.
 std::vector<int> boardKeys(const std::string& text) {
-    static const std::regex card(
-        "(10|[2-9JQKA]) ?(\xE2\x99\xA3|\xE2\x99\xA6|\xE2\x99\xA0|\xE2\x99\xA5)");
-    static const std::string ranks[] = {"2", "3",  "4", "5", "6", "7", "8",
-                                        "9", "10", "J", "Q", "K", "A"};
-    static const std::string suits[] = {"\xE2\x99\xA3", "\xE2\x99\xA6", "\xE2\x99\xA0",
-                                        "\xE2\x99\xA5"};
     std::vector<int> keys;
-    for (std::sregex_iterator m(text.begin(), text.end(), card), e; m != e; ++m) {
-        int rank = 0, row = 0;
-        while (ranks[rank] != (*m)[1]) ++rank;
-        while (suits[row] != (*m)[2]) ++row;
-        keys.push_back(13 * row + rank);
-    }
+    for (const auto& [rank, suit] : pagecards::cardsIn(text)) keys.push_back(13 * suit + rank);
     return keys;
 }
 
